@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+
+namespace nolv::platform {
+
+// The application's event loop, on the main thread.
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+  // Prepares the backend before any framework object exists (the qt backend makes its QApplication
+  // here). argc/argv are the process's, unchanged. Raises framework::RuntimeException on failure.
+  virtual void Initialize(int argc, char** argv) = 0;
+  // Runs the loop. `open` is called once, from inside the loop, as the application's Open event; every
+  // event handler, `open` included, runs through `guard`, which handles what it raises. Returns the
+  // exit status when Quit was called.
+  virtual int Run(const std::function<void()>& open) = 0;
+  // Ends Run after the current event with the given status.
+  virtual void Quit(int status = 0) = 0;
+  // Runs `task` on the main thread after the current event (hotkey presses, menu commands and window
+  // events arrive this way).
+  virtual void Post(std::function<void()> task) = 0;
+};
+
+}  // namespace nolv::platform
