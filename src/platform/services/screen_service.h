@@ -9,9 +9,9 @@ struct ScreenRect {
 
 // One screen: x grows to the right, y downwards, in points.
 struct ScreenInfo {
-  int id = 0;                // stable while the screen is connected
-  ScreenRect frame;          // the whole screen
-  ScreenRect available;      // without panels, docks and menu bars
+  int id = 0;            // stable while the screen is connected; never -1
+  ScreenRect frame;      // the whole screen
+  ScreenRect available;  // without panels, docks and menu bars
 };
 
 class ScreenService {
