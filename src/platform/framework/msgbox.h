@@ -1,0 +1,10 @@
+#pragma once
+// The framework's modal message box: one text and an OK button; returns when the user closes it.
+
+#include <string>
+
+namespace nolv::framework {
+
+void MsgBox(const std::string& text);
+
+}  // namespace nolv::framework
