@@ -1,0 +1,27 @@
+#pragma once
+// The exclusion class: the characters that safe NFC leaves exactly as they are.
+//
+// It holds every code point that NFC replaces even when it stands alone (Full_Composition_Exclusion:
+// singletons such as U+212B ANGSTROM SIGN, composition exclusions such as U+0958, non-starter
+// decompositions such as U+0344) and every code point of the two CJK compatibility ideograph blocks,
+// U+F900..U+FAFF and U+2F800..U+2FA1F, assigned or not: 1174 code points. The same class serves in
+// two shapes: as a regular-expression bracket expression, and as a frozen set for fast membership
+// and span tests.
+
+#include <unicode/uniset.h>
+
+#include <string>
+
+namespace nolv::UnicodeNormalization {
+
+// The class as one bracket expression of 75 items, each a code point or a range written as \x{hhhh}
+// escapes with upper-case hex digits. Usable with RegEx (case-sensitive) and RegExMBS.
+const std::string& ExclusionClass();
+
+// The same code points as a frozen ICU set, built from the bracket expression above.
+const icu::UnicodeSet& ExclusionSet();
+
+// Every code point outside the class, frozen: the filter under which NFC may work.
+const icu::UnicodeSet& NormalizableSet();
+
+}  // namespace nolv::UnicodeNormalization
