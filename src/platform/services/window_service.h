@@ -61,8 +61,8 @@ class WindowPeer {
   virtual void Hide() = 0;
   // Closes the window for good; afterwards calls other than Frame do nothing.
   virtual void Close() = 0;
-  // ScreenInfo::id of the screen that shows the larger part of the window; -1 when the window is not
-  // shown or lies on no screen.
+  // ScreenInfo::id of the screen that shows (or, while hidden, would show) the larger part of the
+  // window; -1 when its frame lies on no screen.
   virtual int ScreenId() = 0;
   // True while the window is the frontmost, focused window of the application.
   virtual bool IsFrontmost() = 0;
