@@ -1,0 +1,71 @@
+#include "preferences/prefs_class.h"
+
+#include "platform/framework/exceptions.h"
+#include "platform/framework/specialfolder.h"
+#include "platform/framework/text_input_stream.h"
+#include "platform/framework/text_output_stream.h"
+#include "preferences/preference_not_found_exception.h"
+
+namespace nolv::Preferences {
+
+using framework::FolderItem;
+using framework::Variant;
+
+PrefsClass::PrefsClass(std::string appName) : mAppName(std::move(appName)) {
+  mPrefs.Compact = false;
+}
+
+Variant PrefsClass::Get(const std::string& key) const {
+  if (!mPrefs.HasName(key)) throw PreferenceNotFoundException(key);
+  return mPrefs.Value(key);
+}
+
+bool PrefsClass::Load() {
+  const FolderItem folder = framework::SpecialFolder::ApplicationData().Child(mAppName);
+  // Every start leaves the application's folder in place, so that a later Save has somewhere to go.
+  if (!folder.Exists()) folder.CreateAsFolder();
+  mPrefsFile = folder.Child(mAppName + ".pref");
+  if (!mPrefsFile->Exists()) return false;
+
+  auto in = framework::TextInputStream::Open(*mPrefsFile);
+  const std::string text = in.ReadAll();
+  in.Close();
+  try {
+    mPrefs.Load(text);
+  } catch (const framework::JSONException&) {
+    return false;  // memory keeps what it held
+  }
+  return true;
+}
+
+Variant PrefsClass::Operator_Lookup(const std::string& name) const { return Get(name); }
+
+void PrefsClass::Operator_Lookup(const std::string& name, const Variant& value) { Set(name, value); }
+
+bool PrefsClass::Save() {
+  if (!mPrefsFile) return false;
+  const std::string text = mPrefs.ToString();
+  // Written to a temporary and renamed over the file: a save that fails half-way (disk full, the
+  // folder gone, a crash) leaves the user's previous settings whole instead of an empty file.
+  try {
+    auto out = framework::TextOutputStream::CreateReplacing(*mPrefsFile);
+    out.Write(text);
+    out.Commit();
+  } catch (const framework::IOException&) {
+    return false;
+  }
+  return true;
+}
+
+void PrefsClass::Set(const std::string& key, const Variant& value) { mPrefs.Value(key, value); }
+
+void PrefsClass::Remove() {
+  const FolderItem folder = framework::SpecialFolder::ApplicationData().Child(mAppName);
+  if (!folder.Exists()) return;
+  mPrefsFile = folder.Child(mAppName + ".pref");
+  if (mPrefsFile->Exists()) mPrefsFile->Delete();
+}
+
+Variant PrefsClass::Has(const std::string& key) const { return Variant(mPrefs.HasName(key)); }
+
+}  // namespace nolv::Preferences

@@ -1,0 +1,59 @@
+#pragma once
+// The preferences store: one JSON object in memory and in the file
+// <application data>/<app name>/<app name>.pref, written in the indented form. It knows nothing of
+// the keys it holds. All calls come from the main thread.
+
+#include <optional>
+#include <string>
+
+#include "platform/framework/folderitem.h"
+#include "platform/framework/jsonitem.h"
+#include "platform/framework/variant.h"
+
+namespace nolv::Preferences {
+
+class PrefsClass {
+ public:
+  // An empty store for that application name; nothing on disk is touched.
+  explicit PrefsClass(std::string appName);
+  PrefsClass(const PrefsClass&) = delete;
+  PrefsClass& operator=(const PrefsClass&) = delete;
+  virtual ~PrefsClass() = default;
+
+  // The value under key. Raises PreferenceNotFoundException when there is none.
+  virtual framework::Variant Get(const std::string& key) const;
+
+  // Creates the application's folder when it is missing, then reads the file into memory. True when
+  // the file existed and held valid JSON; false when it is missing or not valid JSON, memory then
+  // unchanged. Other failures (a file that cannot be opened or read) raise IOException.
+  virtual bool Load();
+
+  // Dynamic member access: Get and Set by name, through the virtual methods.
+  virtual framework::Variant Operator_Lookup(const std::string& name) const;
+  virtual void Operator_Lookup(const std::string& name, const framework::Variant& value);
+
+  // Writes memory to the file, replacing it whole: the old file stays as it was unless the new text
+  // was written completely. True when written; false when neither Load nor Remove has located the
+  // file yet or the file could not be written. Never creates the folder.
+  virtual bool Save();
+
+  // Adds or replaces the value under key, in memory only. Raises JSONException when the loaded file
+  // held JSON that is not an object.
+  virtual void Set(const std::string& key, const framework::Variant& value);
+
+  // Deletes the file when the application's folder and the file exist; memory is untouched, the
+  // folder is neither created nor deleted.
+  virtual void Remove();
+
+  // A variant holding true when a value exists under key, whatever the value.
+  virtual framework::Variant Has(const std::string& key) const;
+
+  // The in-memory preferences.
+  framework::JSONItem mPrefs;
+
+ private:
+  std::optional<framework::FolderItem> mPrefsFile;
+  std::string mAppName;
+};
+
+}  // namespace nolv::Preferences
