@@ -1,0 +1,36 @@
+#include "platform/plugins/nspasteboard_item_mbs.h"
+
+namespace nolv::plugins {
+
+framework::MemoryBlock NSPasteboardItemMBS::dataForType(const std::string& type) const {
+  for (const auto& [name, bytes] : data_.types) {
+    if (name == type) return framework::MemoryBlock::FromString(bytes);
+  }
+  return framework::MemoryBlock();
+}
+
+void NSPasteboardItemMBS::dataForType(const std::string& type, const framework::MemoryBlock& value) {
+  for (auto& [name, bytes] : data_.types) {
+    if (name == type) {
+      bytes = value.StringValue();
+      return;
+    }
+  }
+  data_.types.emplace_back(type, value.StringValue());
+}
+
+std::vector<std::string> NSPasteboardItemMBS::types() const {
+  std::vector<std::string> names;
+  names.reserve(data_.types.size());
+  for (const auto& entry : data_.types) names.push_back(entry.first);
+  return names;
+}
+
+bool NSPasteboardItemMBS::HasType(const std::string& type) const {
+  for (const auto& entry : data_.types) {
+    if (entry.first == type) return true;
+  }
+  return false;
+}
+
+}  // namespace nolv::plugins

@@ -1,0 +1,46 @@
+#include "platform/plugins/nspasteboard_mbs.h"
+
+#include "platform/backend.h"
+#include "platform/framework/utf8.h"
+
+namespace nolv::plugins {
+
+NSPasteboardMBS::NSPasteboardMBS() {
+  // The general pasteboard is the platform's; asking for it here makes a missing platform fail at
+  // construction, as the plugin's own constructor would.
+  (void)platform::CurrentBackend().Pasteboard();
+}
+
+std::string NSPasteboardMBS::NSPasteboardTypeString() { return platform::kPlainTextType; }
+
+std::string NSPasteboardMBS::stringForType(const std::string& type) const {
+  const auto items = platform::CurrentBackend().Pasteboard().Items();
+  for (const auto& item : items) {
+    for (const auto& [name, bytes] : item.types) {
+      if (name != type) continue;
+      return framework::IsValidUTF8(bytes) ? bytes : std::string();
+    }
+  }
+  return std::string();
+}
+
+std::vector<std::shared_ptr<NSPasteboardItemMBS>> NSPasteboardMBS::pasteboardItems() const {
+  std::vector<std::shared_ptr<NSPasteboardItemMBS>> items;
+  for (auto& data : platform::CurrentBackend().Pasteboard().Items()) {
+    items.push_back(std::make_shared<NSPasteboardItemMBS>(std::move(data)));
+  }
+  return items;
+}
+
+long NSPasteboardMBS::clearContents() { return platform::CurrentBackend().Pasteboard().ClearContents(); }
+
+bool NSPasteboardMBS::SetPasteboardItems(const std::vector<std::shared_ptr<NSPasteboardItemMBS>>& items) {
+  std::vector<platform::PasteboardItemData> data;
+  data.reserve(items.size());
+  for (const auto& item : items) {
+    if (item) data.push_back(item->Data());
+  }
+  return platform::CurrentBackend().Pasteboard().WriteItems(data);
+}
+
+}  // namespace nolv::plugins
