@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/services/dialog_service.h"
+
+namespace nolv::qt {
+
+// Modal dialogs as QMessageBox, each running its own nested loop; hotkey presses, clipboard requests
+// and signals keep being served while one is open.
+class QtDialogs : public platform::DialogService {
+ public:
+  platform::DialogAnswer ShowMessageDialog(const platform::MessageDialogModel& model) override;
+  void ShowMessageBox(const std::string& text) override;
+};
+
+}  // namespace nolv::qt

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/services/pasteboard_service.h"
+
+namespace nolv::qt {
+
+// The general pasteboard as the X11 CLIPBOARD selection, through QClipboard. What Nolv writes stays
+// served by this process while it runs.
+class QtPasteboard : public platform::PasteboardService {
+ public:
+  // One item with the plain-text type when the clipboard offers text: the bytes the owner sent, as
+  // they are (text that is not UTF-8 is not repaired here, so that callers can leave it alone).
+  std::vector<platform::PasteboardItemData> Items() override;
+  long ClearContents() override;
+  // Writes the plain text of the first item that has one, offered as UTF8_STRING, text/plain and the
+  // older text targets; other types are not written. False when there is no clipboard.
+  bool WriteItems(const std::vector<platform::PasteboardItemData>& items) override;
+
+ private:
+  long changeCount_ = 0;
+};
+
+}  // namespace nolv::qt

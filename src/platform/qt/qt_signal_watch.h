@@ -1,0 +1,32 @@
+#pragma once
+// SIGINT, SIGTERM and SIGHUP turned into events of the loop (self-pipe + QSocketNotifier): the signal
+// handler only writes a byte, everything else (X requests, quitting) happens on the main thread.
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace nolv::qt {
+
+class QtSignalWatch {
+ public:
+  // `onSignal` runs on the main thread with the signal number, once per signal delivered.
+  explicit QtSignalWatch(std::function<void(int)> onSignal);
+  QtSignalWatch(const QtSignalWatch&) = delete;
+  QtSignalWatch& operator=(const QtSignalWatch&) = delete;
+  // Puts the previous dispositions back.
+  ~QtSignalWatch();
+
+  // True once a watched signal has arrived and its event has not run yet. Safe to poll from a busy
+  // loop on the main thread (the gamma fade), which cannot wait for the event.
+  static bool Pending();
+
+ private:
+  void Drain();
+
+  std::function<void(int)> onSignal_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+}  // namespace nolv::qt

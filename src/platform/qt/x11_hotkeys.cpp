@@ -1,0 +1,257 @@
+#include "platform/qt/x11_hotkeys.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <X11/Xlib.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/qt/x11_display.h"
+#include "platform/qt/x11_keymap.h"
+
+namespace nolv::qt {
+
+namespace {
+struct Entry {
+  int id = 0;
+  X11KeySpec key;
+  unsigned int modifiers = 0;  // without lock modifiers
+  std::vector<int> keycodes;
+  std::function<void()> onKeyDown;
+};
+
+bool TraceEnabled() {
+  const char* trace = std::getenv("NOLV_TRACE");
+  return trace != nullptr && *trace != '\0' && std::string(trace) != "0";
+}
+
+std::string Describe(const Entry& entry) {
+  return DescribeX11Modifiers(entry.modifiers) + entry.key.label;
+}
+}  // namespace
+
+struct X11Hotkeys::State {
+  explicit State(platform::EventLoop& eventLoop) : loop(eventLoop) {}
+
+  platform::EventLoop& loop;
+  int nextId = 1;
+  std::vector<Entry> entries;
+  std::map<Grab, int> grabCounts;  // our grabs, with the number of registrations using each
+  std::set<int> keysDown;          // keycodes of hotkeys pressed and not yet released
+  bool filterInstalled = false;
+  bool regrabPending = false;
+
+  static std::vector<unsigned int> LockVariants(X11Display* display) {
+    const unsigned int numLock = NumLockMask(display);
+    return {0U, LockMask, numLock, LockMask | numLock};
+  }
+
+  static std::vector<Grab> GrabsFor(X11Display* display, const Entry& entry) {
+    std::vector<Grab> grabs;
+    for (int keycode : entry.keycodes) {
+      for (unsigned int lock : LockVariants(display)) grabs.emplace_back(keycode, entry.modifiers | lock);
+    }
+    return grabs;
+  }
+
+  // Takes the grabs an entry needs; false, with nothing left grabbed for it, when the server refused.
+  bool Acquire(X11Display* display, const Entry& entry) {
+    const unsigned long root = X11RootWindow(display);
+    std::vector<Grab> fresh;
+    int error = 0;
+    {
+      X11ErrorTrap trap(display);
+      for (const Grab& grab : GrabsFor(display, entry)) {
+        if (grabCounts[grab]++ > 0) continue;
+        XGrabKey(display, grab.first, grab.second, root, False, GrabModeAsync, GrabModeAsync);
+        fresh.push_back(grab);
+      }
+      error = trap.Sync();
+    }
+    if (error == 0) return true;
+    // Undo what this entry took; grabs that another client holds are not ours and stay theirs.
+    X11ErrorTrap trap(display);
+    for (const Grab& grab : GrabsFor(display, entry)) {
+      if (--grabCounts[grab] == 0) {
+        grabCounts.erase(grab);
+        if (std::find(fresh.begin(), fresh.end(), grab) != fresh.end()) {
+          XUngrabKey(display, grab.first, grab.second, root);
+        }
+      }
+    }
+    trap.Sync();
+    return false;
+  }
+
+  void Release(X11Display* display, const Entry& entry) {
+    const unsigned long root = X11RootWindow(display);
+    X11ErrorTrap trap(display);
+    for (const Grab& grab : GrabsFor(display, entry)) {
+      auto it = grabCounts.find(grab);
+      if (it == grabCounts.end() || --it->second > 0) continue;
+      grabCounts.erase(it);
+      if (display != nullptr) XUngrabKey(display, grab.first, grab.second, root);
+    }
+    trap.Sync();
+  }
+
+  void Unregister(int id) {
+    auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == entries.end()) return;
+    Release(QtX11Display(), *it);
+    entries.erase(it);
+  }
+};
+
+namespace {
+class X11HotkeyRegistration : public platform::HotkeyRegistration {
+ public:
+  X11HotkeyRegistration(std::weak_ptr<X11Hotkeys::State> state, int id)
+      : state_(std::move(state)), id_(id) {}
+  ~X11HotkeyRegistration() override {
+    if (auto state = state_.lock(); state && id_ != 0) state->Unregister(id_);
+  }
+  bool Active() const override { return id_ != 0 && !state_.expired(); }
+
+ private:
+  std::weak_ptr<X11Hotkeys::State> state_;
+  int id_;
+};
+}  // namespace
+
+X11Hotkeys::X11Hotkeys(platform::EventLoop& loop) : state_(std::make_shared<State>(loop)) {}
+
+X11Hotkeys::~X11Hotkeys() {
+  if (QCoreApplication::instance() != nullptr && state_->filterInstalled) {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+  }
+  X11Display* display = QtX11Display();
+  for (const Entry& entry : state_->entries) state_->Release(display, entry);
+  state_->entries.clear();
+}
+
+std::unique_ptr<platform::HotkeyRegistration> X11Hotkeys::Register(
+    int keyCode, int modifiers, bool /*exclusive: X11 grabs are exclusive anyway*/,
+    std::function<void()> onKeyDown) {
+  const auto started = std::chrono::steady_clock::now();
+  auto refuse = [](const std::string& why) {
+    std::cerr << "nolv: the hotkey cannot be registered: " << why << std::endl;
+    return std::make_unique<X11HotkeyRegistration>(std::weak_ptr<State>(), 0);
+  };
+  X11Display* display = QtX11Display();
+  if (display == nullptr) return refuse("there is no X11 display.");
+  const std::optional<X11KeySpec> key = KeyForMacKeyCode(keyCode);
+  if (!key) return refuse("no key is known for the key code " + std::to_string(keyCode) + ".");
+
+  Entry entry;
+  entry.id = state_->nextId++;
+  entry.key = *key;
+  entry.modifiers = X11ModifiersForCarbon(modifiers);
+  entry.keycodes = KeycodesFor(display, entry.key);
+  entry.onKeyDown = std::move(onKeyDown);
+  if (entry.keycodes.empty()) {
+    return refuse("no key of the keyboard map gives " + entry.key.label + ".");
+  }
+  if (!state_->filterInstalled && QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    state_->filterInstalled = true;
+  }
+  if (!state_->Acquire(display, entry)) {
+    return refuse(Describe(entry) + " is already taken by another application.");
+  }
+  if (TraceEnabled()) {
+    std::string codes;
+    for (int code : entry.keycodes) codes += " " + std::to_string(code);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - started);
+    std::cerr << "nolv: hotkey " << Describe(entry) << " registered on keycodes" << codes << " in "
+              << micros.count() << " us" << std::endl;
+  }
+  const int id = entry.id;
+  state_->entries.push_back(std::move(entry));
+  return std::make_unique<X11HotkeyRegistration>(state_, id);
+}
+
+bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t" || message == nullptr) return false;
+  auto* event = static_cast<xcb_generic_event_t*>(message);
+  const int type = event->response_type & 0x7f;
+  if (type == XCB_MAPPING_NOTIFY) {
+    // The keyboard map changed (another layout, xmodmap): the keys that give our keysyms may have
+    // moved. Coalesce bursts of notifications into one regrab.
+    if (!state_->regrabPending && !state_->entries.empty()) {
+      state_->regrabPending = true;
+      std::weak_ptr<State> weak = state_;
+      QTimer::singleShot(100, QCoreApplication::instance(), [this, weak] {
+        if (auto state = weak.lock()) {
+          state->regrabPending = false;
+          Regrab();
+        }
+      });
+    }
+    return false;
+  }
+  if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return false;
+  auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+  X11Display* display = QtX11Display();
+  if (display == nullptr || key->event != X11RootWindow(display)) return false;
+  const int keycode = key->detail;
+  const unsigned int modifiers = key->state & RelevantModifierMask();
+  if (type == XCB_KEY_RELEASE) return state_->keysDown.erase(keycode) > 0;
+
+  std::vector<int> matched;
+  for (const Entry& entry : state_->entries) {
+    if (entry.modifiers == modifiers &&
+        std::find(entry.keycodes.begin(), entry.keycodes.end(), keycode) != entry.keycodes.end()) {
+      matched.push_back(entry.id);
+    }
+  }
+  if (matched.empty()) return false;
+  // A held key repeats its press; the hotkey fires once per press.
+  if (!state_->keysDown.insert(keycode).second) return true;
+  for (int id : matched) {
+    std::weak_ptr<State> weak = state_;
+    state_->loop.Post([weak, id] {
+      auto state = weak.lock();
+      if (!state) return;
+      // Released between the press and this event: the press no longer belongs to anyone.
+      auto it = std::find_if(state->entries.begin(), state->entries.end(),
+                             [id](const Entry& e) { return e.id == id; });
+      if (it == state->entries.end()) return;
+      const std::function<void()> handler = it->onKeyDown;  // the handler may release the entry
+      if (handler) handler();
+    });
+  }
+  return true;
+}
+
+std::vector<X11Hotkeys::Grab> X11Hotkeys::Grabs() const {
+  std::vector<Grab> grabs;
+  for (const auto& [grab, count] : state_->grabCounts) grabs.push_back(grab);
+  return grabs;
+}
+
+void X11Hotkeys::Regrab() {
+  X11Display* display = QtX11Display();
+  if (display == nullptr) return;
+  for (const Entry& entry : state_->entries) state_->Release(display, entry);
+  for (auto it = state_->entries.begin(); it != state_->entries.end();) {
+    it->keycodes = KeycodesFor(display, it->key);
+    if (!it->keycodes.empty() && state_->Acquire(display, *it)) {
+      ++it;
+      continue;
+    }
+    std::cerr << "nolv: the hotkey " << Describe(*it)
+              << " was lost when the keyboard map changed." << std::endl;
+    it->keycodes.clear();
+    ++it;
+  }
+}
+
+}  // namespace nolv::qt

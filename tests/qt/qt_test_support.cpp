@@ -1,0 +1,104 @@
+#include "qt_test_support.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+namespace nolv::qt::testing {
+
+void EnsureQtApp() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "test_qt";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  // Never destroyed: Qt tears down its xcb connection badly from static destructors.
+  new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeout.count()) return done();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+void Pump(std::chrono::milliseconds duration) {
+  PumpUntil([] { return false; }, duration);
+}
+
+CommandResult Run(const QString& program, const QStringList& args, const QByteArray& input,
+                  std::chrono::milliseconds timeout) {
+  CommandResult result;
+  QProcess process;
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.start(program, args);
+  if (!process.waitForStarted(5000)) return result;
+  if (!input.isNull()) {
+    process.write(input);
+    process.closeWriteChannel();
+  }
+  QByteArray out;
+  const bool finished = PumpUntil(
+      [&] {
+        out += process.readAllStandardOutput();
+        return process.state() == QProcess::NotRunning;
+      },
+      timeout);
+  out += process.readAllStandardOutput();
+  if (!finished) {
+    process.kill();
+    process.waitForFinished(1000);
+    return result;
+  }
+  result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.out = out;
+  return result;
+}
+
+bool Xdotool(const QStringList& args) { return Run(QStringLiteral("xdotool"), args).status == 0; }
+
+OtherClient::OtherClient() : display_(XOpenDisplay(nullptr)) {}
+
+OtherClient::~OtherClient() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+int OtherClient::GrabKey(int keycode, unsigned int modifiers) {
+  X11ErrorTrap trap(display_);
+  XGrabKey(display_, keycode, modifiers, DefaultRootWindow(display_), False, GrabModeAsync,
+           GrabModeAsync);
+  return trap.Sync();
+}
+
+void OtherClient::UngrabKey(int keycode, unsigned int modifiers) {
+  X11ErrorTrap trap(display_);
+  XUngrabKey(display_, keycode, modifiers, DefaultRootWindow(display_));
+  trap.Sync();
+}
+
+void QtBackendTest::SetUp() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') GTEST_SKIP() << "needs an X server (DISPLAY)";
+  EnsureQtApp();
+  backend_ = std::make_unique<QtBackend>();
+  backend_->Loop().Initialize(0, nullptr);
+  backend_->Gamma().SetTickDuration(1ms);
+}
+
+void QtBackendTest::TearDown() {
+  backend_.reset();
+  Pump(20ms);
+}
+
+}  // namespace nolv::qt::testing

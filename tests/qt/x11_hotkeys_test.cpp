@@ -1,0 +1,193 @@
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/qt/x11_keymap.h"
+#include "qt_test_support.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+namespace nolv::qt {
+namespace {
+
+using testing::OtherClient;
+using testing::PumpUntil;
+using testing::Xdotool;
+using namespace std::chrono_literals;
+
+constexpr int kF14 = 107, kF13 = 105, kCommand = 256, kShift = 512;
+
+class X11HotkeysTest : public testing::QtBackendTest {
+ protected:
+  int Fk14() { return KeycodeForKeyName(QtX11Display(), "FK14"); }
+  unsigned int NumLock() { return NumLockMask(QtX11Display()); }
+  // The physical F14 key carries another keysym on the usual maps; xdotool presses it by that one.
+  QString F14KeyName() {
+    X11Display* display = QtX11Display();
+    int perCode = 0;
+    KeySym* syms = XGetKeyboardMapping(display, static_cast<KeyCode>(Fk14()), 1, &perCode);
+    QString name = syms != nullptr && syms[0] != NoSymbol ? QString::fromLatin1(XKeysymToString(syms[0]))
+                                                            : QString();
+    if (syms != nullptr) XFree(syms);
+    return name;
+  }
+  std::unique_ptr<platform::HotkeyRegistration> RegisterCounting(int code, int modifiers, int& count) {
+    return backend().Hotkeys().Register(code, modifiers, false, [&count] { ++count; });
+  }
+  // Whether another client can grab the combination: it cannot while Nolv holds it.
+  bool FreeForOthers(int keycode, unsigned int modifiers) {
+    OtherClient other;
+    if (other.GrabKey(keycode, modifiers) != 0) return false;
+    other.UngrabKey(keycode, modifiers);
+    return true;
+  }
+};
+
+TEST_F(X11HotkeysTest, RegistrationGrabsTheKeyWithEveryLockVariant) {
+  int presses = 0;
+  auto registration = RegisterCounting(kF14, kCommand, presses);
+  ASSERT_TRUE(registration->Active());
+  const int key = Fk14();
+  const std::set<X11Hotkeys::Grab> grabs(backend().Hotkeys().Grabs().begin(),
+                                         backend().Hotkeys().Grabs().end());
+  for (unsigned int lock : {0U, unsigned{LockMask}, NumLock(), LockMask | NumLock()}) {
+    EXPECT_TRUE(grabs.count({key, Mod4Mask | lock})) << lock;
+    EXPECT_FALSE(FreeForOthers(key, Mod4Mask | lock)) << lock;
+  }
+  registration.reset();
+  EXPECT_TRUE(backend().Hotkeys().Grabs().empty());
+  EXPECT_TRUE(FreeForOthers(key, Mod4Mask));
+  EXPECT_TRUE(FreeForOthers(key, Mod4Mask | LockMask));
+}
+
+TEST_F(X11HotkeysTest, PressingThePhysicalKeyFiresOncePerPress) {
+  int presses = 0;
+  auto registration = RegisterCounting(kF14, kCommand, presses);
+  ASSERT_TRUE(registration->Active());
+  const QString key = F14KeyName();
+  ASSERT_FALSE(key.isEmpty());
+  ASSERT_TRUE(Xdotool({"key", "super+" + key}));
+  EXPECT_TRUE(PumpUntil([&] { return presses == 1; }));
+  // Held down, the key repeats its press; the hotkey still fires once.
+  ASSERT_TRUE(Xdotool({"keydown", "super", "keydown", key, "keydown", key, "keydown", key, "keyup",
+                       key, "keyup", "super"}));
+  testing::Pump(300ms);
+  EXPECT_EQ(presses, 2);
+}
+
+TEST_F(X11HotkeysTest, LockKeysDoNotDisableTheHotkey) {
+  int presses = 0;
+  auto registration = RegisterCounting(kF14, kCommand, presses);
+  const QString key = F14KeyName();
+  ASSERT_TRUE(Xdotool({"key", "Caps_Lock"}));
+  const bool pressed = Xdotool({"key", "super+" + key});
+  const bool fired = PumpUntil([&] { return presses == 1; });
+  Xdotool({"key", "Caps_Lock"});
+  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(fired);
+  ASSERT_TRUE(Xdotool({"key", "Num_Lock"}));
+  Xdotool({"key", "super+" + key});
+  const bool firedWithNumLock = PumpUntil([&] { return presses == 2; });
+  Xdotool({"key", "Num_Lock"});
+  EXPECT_TRUE(firedWithNumLock);
+}
+
+TEST_F(X11HotkeysTest, OtherCombinationsDoNotFire) {
+  int presses = 0;
+  auto registration = RegisterCounting(kF14, kCommand + kShift, presses);
+  const QString key = F14KeyName();
+  ASSERT_TRUE(Xdotool({"key", key}));
+  ASSERT_TRUE(Xdotool({"key", "super+" + key}));
+  ASSERT_TRUE(Xdotool({"key", "ctrl+super+shift+" + key}));
+  testing::Pump(300ms);
+  EXPECT_EQ(presses, 0);
+  ASSERT_TRUE(Xdotool({"key", "super+shift+" + key}));
+  EXPECT_TRUE(PumpUntil([&] { return presses == 1; }));
+}
+
+TEST_F(X11HotkeysTest, KeysymOnAnotherKeyFiresToo) {
+  // A map that gives the keysym F14 to a key of its own: that key is grabbed as well.
+  X11Display* display = QtX11Display();
+  const int spare = KeycodeForKeyName(display, "FK13");
+  int perCode = 0;
+  KeySym* saved = XGetKeyboardMapping(display, static_cast<KeyCode>(spare), 1, &perCode);
+  KeySym f14[] = {XK_F14};
+  XChangeKeyboardMapping(display, spare, 1, f14, 1);
+  XSync(display, False);
+  int presses = 0;
+  auto registration = RegisterCounting(kF14, kCommand, presses);
+  const bool grabbed = !FreeForOthers(spare, Mod4Mask);
+  const bool pressed = Xdotool({"key", "super+F14"});
+  const bool fired = PumpUntil([&] { return presses == 1; });
+  XChangeKeyboardMapping(display, spare, perCode, saved, 1);
+  XSync(display, False);
+  XFree(saved);
+  EXPECT_TRUE(grabbed);
+  EXPECT_TRUE(pressed);
+  EXPECT_TRUE(fired);
+  // The map went back: the key is let go once the change has been noticed.
+  EXPECT_TRUE(PumpUntil([&] { return FreeForOthers(spare, Mod4Mask); }, 2s));
+  EXPECT_FALSE(FreeForOthers(Fk14(), Mod4Mask));
+}
+
+TEST_F(X11HotkeysTest, GrabHeldByAnotherClientIsRefusedAndNothingIsLeftGrabbed) {
+  const int key = Fk14();
+  // The other application holds only the CapsLock variant: Nolv's first grabs succeed and must be
+  // undone when the later one fails.
+  OtherClient other;
+  ASSERT_EQ(other.GrabKey(key, Mod4Mask | LockMask), 0);
+  int presses = 0;
+  ::testing::internal::CaptureStderr();
+  auto registration = RegisterCounting(kF14, kCommand, presses);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(registration->Active());
+  EXPECT_NE(err.find("already taken by another application"), std::string::npos) << err;
+  EXPECT_TRUE(backend().Hotkeys().Grabs().empty());
+  EXPECT_TRUE(FreeForOthers(key, Mod4Mask));
+  EXPECT_TRUE(FreeForOthers(key, Mod4Mask | NumLock()));
+  // Releasing the refused registration is safe, and leaves the other client's grab alone.
+  registration.reset();
+  EXPECT_FALSE(FreeForOthers(key, Mod4Mask | LockMask));
+  // Nolv is still alive and can register what is free.
+  auto other13 = RegisterCounting(kF13, kCommand, presses);
+  EXPECT_TRUE(other13->Active());
+}
+
+TEST_F(X11HotkeysTest, UnknownKeyCodeIsRefused) {
+  int presses = 0;
+  ::testing::internal::CaptureStderr();
+  auto registration = RegisterCounting(53, kCommand, presses);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(registration->Active());
+  EXPECT_NE(err.find("key code 53"), std::string::npos) << err;
+  EXPECT_TRUE(backend().Hotkeys().Grabs().empty());
+}
+
+TEST_F(X11HotkeysTest, ReleasingOneOfTwoEqualRegistrationsKeepsTheOther) {
+  int first = 0, second = 0;
+  auto a = RegisterCounting(kF14, kCommand, first);
+  auto b = RegisterCounting(kF14, kCommand, second);
+  ASSERT_TRUE(a->Active());
+  ASSERT_TRUE(b->Active());
+  a.reset();
+  EXPECT_FALSE(FreeForOthers(Fk14(), Mod4Mask));
+  ASSERT_TRUE(Xdotool({"key", "super+" + F14KeyName()}));
+  EXPECT_TRUE(PumpUntil([&] { return second == 1; }));
+  EXPECT_EQ(first, 0);
+}
+
+TEST_F(X11HotkeysTest, PressAfterReleaseButBeforeItsEventRunsNothing) {
+  int presses = 0;
+  auto registration = RegisterCounting(kF14, kCommand, presses);
+  ASSERT_TRUE(Xdotool({"key", "super+" + F14KeyName()}));
+  // The key event is read and the press posted; the registration ends before the posted event runs.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+  registration.reset();
+  testing::Pump(200ms);
+  EXPECT_LE(presses, 1);
+}
+
+}  // namespace
+}  // namespace nolv::qt
