@@ -1,9 +1,14 @@
-#include "platform/backend.h"
+#include "platform/framework/runtime.h"
+#include "platform/headless/headless_backend.h"
 #include "support/test_environment.h"
 
 namespace nolv::testing {
 
-// Replaced by the headless backend's reset once it exists.
-void ResetPlatform() { platform::InstallBackend(nullptr); }
+// Module state goes back to program start first (the finalisers may still release registrations
+// through the old backend), then a fresh backend replaces the old one.
+void ResetPlatform() {
+  framework::RunFinalizers();
+  headless::InstallHeadlessBackend();
+}
 
 }  // namespace nolv::testing

@@ -1,0 +1,51 @@
+#include "platform/framework/application.h"
+
+#include "platform/backend.h"
+
+namespace nolv::framework {
+
+namespace {
+bool& HiDPI() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+Application::Application() = default;
+
+Application::~Application() = default;
+
+void Application::_SetSupportsHiDPI(bool on) { HiDPI() = on; }
+
+bool Application::SupportsHiDPI() { return HiDPI(); }
+
+void Application::_x_SetVersionData(int majorVersion, int minorVersion, int bugVersion,
+                                    int nonReleaseVersion, int stageCode,
+                                    const std::string& longVersion,
+                                    const std::string& shortVersion,
+                                    const std::string& packageInfo) {
+  mVersion = VersionData{majorVersion, minorVersion, bugVersion, nonReleaseVersion,
+                         stageCode,    longVersion,  shortVersion, packageInfo};
+}
+
+void Application::MenuBar(framework::MenuBar* bar) { mMenuBar = bar; }
+
+void Application::_AddMenuHandler(const std::string& itemName, MenuHandler handler) {
+  mMenuHandlers[itemName] = std::move(handler);
+}
+
+bool Application::HasMenuHandler(const std::string& itemName) const {
+  return mMenuHandlers.count(itemName) != 0;
+}
+
+bool Application::HandleMenuCommand(const std::string& itemName) {
+  auto it = mMenuHandlers.find(itemName);
+  if (it == mMenuHandlers.end() || !it->second) return false;
+  // A copy: the handler may rebind its own name while it runs.
+  auto handler = it->second;
+  return handler();
+}
+
+void Application::Quit() { platform::CurrentBackend().Loop().Quit(0); }
+
+}  // namespace nolv::framework

@@ -1,0 +1,165 @@
+#include "platform/framework/runtime.h"
+
+#include <iostream>
+
+#include "platform/backend.h"
+#include "platform/cocoa/objc.h"
+#include "platform/framework/application.h"
+#include "platform/framework/exceptions.h"
+#include "platform/framework/msgbox.h"
+
+namespace nolv::framework {
+
+namespace {
+
+struct RuntimeState {
+  int argc = 0;
+  char** argv = nullptr;
+  char** envp = nullptr;
+  ExceptionHelper helper = &_CallFunctionWithExceptionHandling;
+  std::unique_ptr<Application> app;
+  bool inLoop = false;
+  bool startupFailed = false;
+  int loopStatus = 0;
+};
+
+RuntimeState& State() {
+  static RuntimeState state;
+  return state;
+}
+
+std::vector<std::function<void()>>& Initializers() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+
+std::vector<std::function<void()>>& Finalizers() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+
+// Registered first, so it runs last: the application object outlives every module's state.
+const bool kRuntimeFinalizer = (AddFinalizer([] {
+                                  auto& state = State();
+                                  state.app.reset();
+                                  state.helper = &_CallFunctionWithExceptionHandling;
+                                  state.inLoop = false;
+                                }),
+                                true);
+
+}  // namespace
+
+std::exception_ptr _CallFunctionWithExceptionHandling(const std::function<void()>& function) {
+  try {
+    if (function) function();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+void _RuntimeSetExceptionHelper(ExceptionHelper helper) {
+  State().helper = helper != nullptr ? helper : &_CallFunctionWithExceptionHandling;
+}
+
+void RunEventHandler(const std::function<void()>& handler) {
+  if (auto exception = State().helper(handler)) _UnhandledException(exception);
+  cocoa::DrainAutoreleasePool();
+}
+
+std::string DescribeException(std::exception_ptr exception) {
+  if (!exception) return "";
+  try {
+    std::rethrow_exception(exception);
+  } catch (const RuntimeException& e) {
+    return std::string(e.ClassName()) + ": " + e.Message;
+  } catch (const std::exception& e) {
+    return std::string("std::exception: ") + e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+void _UnhandledException(std::exception_ptr exception) {
+  if (!exception) return;
+  auto& state = State();
+  if (!state.inLoop) state.startupFailed = true;
+  const std::string text = "An unhandled exception occurred: " + DescribeException(exception);
+  std::cerr << "nolv: " << text << std::endl;
+  // The message box is the user's only sign on a desktop; it must not itself end the run, so a
+  // failure to show it stays on stderr.
+  try {
+    if (platform::HasBackend()) MsgBox(text);
+  } catch (...) {
+    std::cerr << "nolv: the message box could not be shown." << std::endl;
+  }
+}
+
+void _RuntimeInit(int argc, char** argv, char** envp) {
+  auto& state = State();
+  state.argc = argc;
+  state.argv = argv;
+  state.envp = envp;
+  state.startupFailed = false;
+  state.loopStatus = 0;
+  state.inLoop = false;
+}
+
+int RuntimeArgc() { return State().argc; }
+char** RuntimeArgv() { return State().argv; }
+char** RuntimeEnvp() { return State().envp; }
+
+void AddInitializer(std::function<void()> initializer) {
+  Initializers().push_back(std::move(initializer));
+}
+
+void AddFinalizer(std::function<void()> finalizer) { Finalizers().push_back(std::move(finalizer)); }
+
+void RunInitializers() {
+  for (const auto& initializer : Initializers()) initializer();
+}
+
+void RunFinalizers() {
+  auto& list = Finalizers();
+  // Copied: a finaliser may register another (it then runs at the next shutdown).
+  const auto snapshot = list;
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    try {
+      (*it)();
+    } catch (...) {
+      // Shutdown goes on: one module failing to let go must not keep the others' state alive.
+      std::cerr << "nolv: a finaliser failed: " << DescribeException(std::current_exception())
+                << std::endl;
+    }
+  }
+}
+
+void _RunFrameworkInitialization(void (*lateStartup)()) {
+  auto& state = State();
+  platform::CurrentBackend().Loop().Initialize(state.argc, state.argv);
+  if (lateStartup != nullptr) lateStartup();
+}
+
+void _RuntimeRun() {
+  auto& state = State();
+  Application* app = state.app.get();
+  if (app == nullptr) throw NilObjectException("No application object is registered.");
+  state.inLoop = true;
+  struct Leave {
+    bool& inLoop;
+    ~Leave() { inLoop = false; }
+  } leave{state.inLoop};
+  state.loopStatus = platform::CurrentBackend().Loop().Run([app] { app->Event_Open(); });
+}
+
+int _RuntimeExitStatus() {
+  const auto& state = State();
+  if (state.startupFailed) return 1;
+  return state.loopStatus;
+}
+
+void _RuntimeRegisterAppObject(std::unique_ptr<Application> app) { State().app = std::move(app); }
+
+Application* _GetAppObject() { return State().app.get(); }
+
+}  // namespace nolv::framework
