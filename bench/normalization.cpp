@@ -1,0 +1,153 @@
+// Throughput of safe NFC against ICU's plain NFC on the same text, and against the placeholder
+// procedure on protected-character-rich text.
+//
+//   cmake --build build --target bench_normalization && build/bench/bench_normalization
+//
+// Every benchmark reports bytes/s of input; the ratios that matter are SafeNFC/PlainNFC per corpus
+// (goal: within 2x) and SafeNFC/PlaceholderProcedure on corpus d (goal: at least 50x faster).
+
+#include <benchmark/benchmark.h>
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uniset.h>
+#include <unicode/unistr.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "placeholder_procedure.h"
+#include "normalization/unicode_normalization.h"
+#include "platform/cocoa/objc.h"
+
+namespace {
+
+constexpr std::size_t kLarge = 10u << 20;
+constexpr std::size_t kSmall = 1u << 20;
+
+std::string Utf8(UChar32 c) {
+  std::string out;
+  icu::UnicodeString(c).toUTF8String(out);
+  return out;
+}
+
+std::string Repeat(const std::vector<std::string>& pieces, std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string text;
+  text.reserve(size + 64);
+  while (text.size() < size) text += pieces[random() % pieces.size()];
+  return text;
+}
+
+// (a) ASCII prose with punctuation, so that the whole text goes through the normaliser.
+std::string Ascii(std::size_t size) {
+  return Repeat({"The quick brown fox ", "jumps over the lazy dog. ", "Numbers 0123456789, ",
+                 "and (brackets) too!\n", "e-mail: someone@example.org; "},
+                size, 1);
+}
+
+// (b) Latin, Greek and Vietnamese, decomposed.
+std::string Decomposed(std::size_t size) {
+  const std::vector<std::string> words = {"Caf\u00e9 ",   "na\u00efve ",      "\u00c5ngstr\u00f6m ",
+                                          "\u1f00\u03bb\u03ae\u03b8\u03b5\u03b9\u03b1 ",
+                                          "Ti\u1ebfng Vi\u1ec7t ", "\u0111\u01b0\u1eddng ",
+                                          "\u1ea2nh h\u01b0\u1edfng. "};
+  std::vector<std::string> decomposed;
+  for (const auto& w : words) {
+    decomposed.push_back(nolv::UnicodeNormalization::Form("NFD", w));
+  }
+  return Repeat(decomposed, size, 2);
+}
+
+// (c) Japanese with voiced kana and CJK compatibility ideographs.
+std::string Japanese(std::size_t size) {
+  std::vector<std::string> pieces = {"\u65e5\u672c\u8a9e\u306e\u6587\u7ae0\u3067\u3059\u3002",
+                                     "\u304b\u3099\u304d\u3099\u304f\u3099",  // decomposed が ぎ ぐ
+                                     "\u30ab\u30bf\u30ab\u30ca\u3001", "\uff21\uff22\uff23"};
+  for (UChar32 c : {0xF900, 0xF91D, 0xFA0E, 0xFA11, 0xFA30, 0x2F800, 0x2F8A6}) pieces.push_back(Utf8(c));
+  return Repeat(pieces, size, 3);
+}
+
+// (d) Every protected code point, each followed by up to three combining marks, over and over.
+std::string ProtectedRich(std::size_t size) {
+  std::mt19937 random(4);
+  const icu::UnicodeSet& protectedSet = nolv::UnicodeNormalization::ExclusionSet();
+  const std::vector<std::string> marks = {Utf8(0x301), Utf8(0x307), Utf8(0x323), Utf8(0x340)};
+  std::string text;
+  text.reserve(size + 64);
+  while (text.size() < size) {
+    for (int32_t r = 0; r < protectedSet.getRangeCount() && text.size() < size; ++r) {
+      for (UChar32 c = protectedSet.getRangeStart(r); c <= protectedSet.getRangeEnd(r); ++c) {
+        text += (random() % 2) ? "a" : "E";
+        text += Utf8(c);
+        for (unsigned k = random() % 4; k > 0; --k) text += marks[random() % marks.size()];
+      }
+    }
+  }
+  return text;
+}
+
+const std::string& Corpus(int which, std::size_t size) {
+  static std::vector<std::string> large(4), small(4);
+  auto& slot = (size == kLarge ? large : small)[static_cast<std::size_t>(which)];
+  if (slot.empty()) {
+    switch (which) {
+      case 0: slot = Ascii(size); break;
+      case 1: slot = Decomposed(size); break;
+      case 2: slot = Japanese(size); break;
+      default: slot = ProtectedRich(size); break;
+    }
+  }
+  return slot;
+}
+
+const char* const kNames[] = {"a_ascii", "b_decomposed", "c_japanese", "d_protected"};
+
+void SafeNFC(benchmark::State& state) {
+  const std::string& text = Corpus(static_cast<int>(state.range(0)), kLarge);
+  for (auto _ : state) benchmark::DoNotOptimize(nolv::UnicodeNormalization::NFC_Safety(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel(kNames[state.range(0)]);
+}
+
+void PlainNFC(benchmark::State& state) {
+  const std::string& text = Corpus(static_cast<int>(state.range(0)), kLarge);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  for (auto _ : state) {
+    std::string out;
+    out.reserve(text.size());
+    icu::StringByteSink<std::string> sink(&out);
+    nfc->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), sink,
+                       nullptr, status);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel(kNames[state.range(0)]);
+}
+
+void SafeNFC_1MB(benchmark::State& state) {
+  const std::string& text = Corpus(3, kSmall);
+  for (auto _ : state) benchmark::DoNotOptimize(nolv::UnicodeNormalization::NFC_Safety(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel(kNames[3]);
+}
+
+void PlaceholderProcedure_1MB(benchmark::State& state) {
+  const std::string& text = Corpus(3, kSmall);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nolv::bench::PlaceholderProcedure(text));
+    nolv::cocoa::DrainAutoreleasePool();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel(kNames[3]);
+}
+
+BENCHMARK(SafeNFC)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainNFC)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SafeNFC_1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaceholderProcedure_1MB)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
