@@ -5,7 +5,6 @@
 #include <unicode/uchar.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "normalization/utf8_builder.h"
@@ -60,16 +59,19 @@ TEST(ExclusionClassTest, BracketExpressionOf75EscapedItems) {
   ASSERT_GE(text.size(), 2u);
   EXPECT_EQ(text.front(), '[');
   EXPECT_EQ(text.back(), ']');
-  const std::regex item(R"(\\x\{[0-9A-F]{4,5}\}(-\\x\{[0-9A-F]{4,5}\})?)");
+  // Items one after another from the first byte after "[" to the last before "]", nothing between.
+  framework::RegEx item;
+  item.Options.CaseSensitive = true;
+  item.SearchPattern = R"(\G\\x\{[0-9A-F]{4,5}\}(?:-\\x\{[0-9A-F]{4,5}\})?)";
   const std::string body = text.substr(1, text.size() - 2);
   int items = 0;
-  std::string rest = body;
-  std::smatch match;
-  while (std::regex_search(rest, match, item, std::regex_constants::match_continuous)) {
+  std::int64_t at = 0;
+  while (const auto match = item.Search(body)) {
     ++items;
-    rest = match.suffix();
+    at += static_cast<std::int64_t>(match->SubExpressionString(0).size());
+    item.SearchStartPosition = at;
   }
-  EXPECT_EQ(rest, "") << "something other than escaped items";
+  EXPECT_EQ(at, static_cast<std::int64_t>(body.size())) << "something other than escaped items";
   EXPECT_EQ(items, 75);
 }
 

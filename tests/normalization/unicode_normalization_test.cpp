@@ -6,17 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "normalization/dialog_recorder.h"
 #include "normalization/utf8_builder.h"
 #include "platform/cocoa/objc.h"
 #include "platform/framework/exceptions.h"
 #include "platform/framework/soft_declare.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_dialogs.h"
 
 namespace nolv::UnicodeNormalization {
 namespace {
 
 using testing::CodePoints;
 using testing::U;
+
+// The message boxes shown so far in this test (each test starts with a fresh headless backend).
+std::vector<std::string> MessageBoxes() {
+  return headless::Current().DialogsControl().MessageBoxTexts();
+}
 
 struct Case {
   const char* what;
@@ -189,12 +195,11 @@ TEST(MachStrTest, FirstMatchOrEmpty) {
       {U({0x41, 0xC5, 0x4B}), ExclusionClass(), 0, true, ""},
       {"abc", "(", 0, true, ""},                          // silent on a bad pattern
   };
-  testing::ScopedDialogRecorder recorder;
   for (const auto& c : cases) {
     EXPECT_EQ(CodePoints(MachStr(c.text, c.pattern, c.skip, c.caseSensitive)), CodePoints(c.expected))
         << c.pattern << " in " << CodePoints(c.text);
   }
-  EXPECT_TRUE(recorder.MessageBoxes().empty());
+  EXPECT_TRUE(MessageBoxes().empty());
 }
 
 TEST(MachTreatAsOneLineTest, AnchorsStandForTheWholeText) {
@@ -214,25 +219,23 @@ TEST(MachTreatAsOneLineTest, AnchorsStandForTheWholeText) {
       {U({0xE9}), R"(^[\w\s]+$)", false},
       {"ABC", "abc", false},  // case-sensitive
   };
-  testing::ScopedDialogRecorder recorder;
   for (const auto& c : cases) {
     EXPECT_EQ(Mach_TreatAsOneLIne(c.text, c.pattern, 0, true), c.expected)
         << c.pattern << " in " << CodePoints(c.text);
   }
-  EXPECT_TRUE(recorder.MessageBoxes().empty());
+  EXPECT_TRUE(MessageBoxes().empty());
   EXPECT_TRUE(Mach_TreatAsOneLIne("ABC", "abc", 0, false));
 }
 
 TEST(MachTreatAsOneLineTest, BadPatternShowsTheMessageAndAnswersFalse) {
-  testing::ScopedDialogRecorder recorder;
   EXPECT_FALSE(Mach_TreatAsOneLIne("abc", "(", 0, true));
-  ASSERT_EQ(recorder.MessageBoxes().size(), 1u);
-  const std::string& text = recorder.MessageBoxes()[0];
+  ASSERT_EQ(MessageBoxes().size(), 1u);
+  const std::string text = MessageBoxes()[0];
   EXPECT_EQ(text.rfind("RegEx error: \n", 0), 0u) << text;
   EXPECT_GT(text.size(), std::string("RegEx error: \n").size()) << "the engine's message is missing";
   // The same pattern through MachStr stays silent.
   EXPECT_EQ(MachStr("abc", "(", 0, true), "");
-  EXPECT_EQ(recorder.MessageBoxes().size(), 1u);
+  EXPECT_EQ(MessageBoxes().size(), 1u);
 }
 
 }  // namespace
