@@ -8,9 +8,11 @@ namespace {
 
 bool IsJSONSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Refuses text whose brackets nest deeper than the limit, before the parser builds anything. Brackets
-// inside strings do not count; the parser judges everything else.
-void CheckDepth(std::string_view text) {
+// Refuses, before the parser builds anything, text whose brackets nest deeper than the limit
+// (brackets inside strings do not count) and text holding a NUL byte, which JSON never allows raw but
+// which the parser would take for the end of the text, ignoring whatever follows it.
+void CheckDepthAndNUL(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) throw JSONException("not valid JSON: a NUL byte");
   std::size_t depth = 0;
   bool inString = false;
   bool escaped = false;
@@ -81,7 +83,7 @@ void JSONItem::Load(std::string_view text) {
     mValue = nlohmann::json::object();
     return;
   }
-  CheckDepth(text);
+  CheckDepthAndNUL(text);
   nlohmann::json parsed;
   try {
     parsed = nlohmann::json::parse(text.begin(), text.end());

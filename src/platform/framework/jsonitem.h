@@ -34,7 +34,7 @@ class JSONItem {
 
   // Replaces the whole content with the parsed text. Empty text, or text of JSON white space only,
   // gives an empty object. Raises JSONException, with the content left unchanged, for text that is
-  // not valid JSON or nests deeper than kMaxDepth.
+  // not valid JSON (a raw NUL byte anywhere included) or nests deeper than kMaxDepth.
   void Load(std::string_view text);
 
   // The JSON text of the content, compact or expanded as Compact says. A text value that is not valid
