@@ -36,6 +36,7 @@ NOLV_DECLARE_EXCEPTION(RegExException, RuntimeException);
 NOLV_DECLARE_EXCEPTION(OutOfBoundsException, RuntimeException);
 NOLV_DECLARE_EXCEPTION(FunctionNotFoundException, RuntimeException);
 NOLV_DECLARE_EXCEPTION(ThreadAccessingUIException, RuntimeException);
+NOLV_DECLARE_EXCEPTION(IllegalCastException, RuntimeException);
 
 #undef NOLV_DECLARE_EXCEPTION
 

@@ -86,7 +86,9 @@ class Window : private platform::WindowPeerClient {
   bool HasBackgroundColor() const { return model_.hasBackgroundColor; }
   void HasBackgroundColor(bool value) { SetWindowValue(&platform::WindowModel::hasBackgroundColor, value); }
   platform::Rgb BackgroundColor() const { return model_.backgroundColor; }
-  void BackgroundColor(platform::Rgb value) { SetWindowValue(&platform::WindowModel::backgroundColor, value); }
+  void BackgroundColor(platform::Rgb value) {
+    SetWindowValue(&platform::WindowModel::backgroundColor, value);
+  }
   bool MenuBarVisible() const { return model_.menuBarVisible; }
   void MenuBarVisible(bool value) { SetWindowValue(&platform::WindowModel::menuBarVisible, value); }
   bool LiveResize() const { return model_.liveResize; }

@@ -1,14 +1,27 @@
 #pragma once
+// Headless screens: a list the test defines. By default one 1440 x 900 screen (id 1) whose top 25
+// points are taken by a menu bar.
+
+#include <vector>
+
 #include "platform/services/screen_service.h"
 
 namespace nolv::headless {
 
-// Screens in process. (Placeholder: one 1440 x 900 screen with a 25-point menu bar.)
 class HeadlessScreens : public platform::ScreenService {
  public:
-  std::vector<platform::ScreenInfo> Screens() override {
-    return {platform::ScreenInfo{1, {0, 0, 1440, 900}, {0, 25, 1440, 875}}};
-  }
+  HeadlessScreens();
+
+  std::vector<platform::ScreenInfo> Screens() override { return screens_; }
+
+  // --- Test control ---
+  // Replaces the screens (the first is the main screen); an empty list means no screen at all.
+  void SetScreens(std::vector<platform::ScreenInfo> screens) { screens_ = std::move(screens); }
+  // A screen with the given id, frame and available area, for SetScreens.
+  static platform::ScreenInfo MakeScreen(int id, platform::ScreenRect frame, platform::ScreenRect available);
+
+ private:
+  std::vector<platform::ScreenInfo> screens_;
 };
 
 }  // namespace nolv::headless
