@@ -3,7 +3,6 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <locale.h>
 
@@ -17,16 +16,16 @@ const std::string& EndOfLine() {
 std::size_t LenB(std::string_view text) { return text.size(); }
 
 std::string Left(std::string_view text, std::int64_t n) {
-  if (n <= 0) return {};
-  const auto length = static_cast<std::int32_t>(
-      std::min<std::size_t>(text.size(), static_cast<std::size_t>(INT32_MAX)));
-  std::int32_t offset = 0;
-  // U8_FWD_1 steps over one code point, or over the maximal invalid subsequence as one unit.
-  while (n > 0 && offset < length) {
-    U8_FWD_1(text.data(), offset, length);
-    --n;
+  std::size_t offset = 0;
+  for (; n > 0 && offset < text.size(); --n) {
+    // U8_FWD_1 steps over one code point, or over a maximal ill-formed subsequence as one unit. ICU
+    // indexes with int32_t, so it looks at a window of at most four bytes: texts of any size work.
+    const auto window = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - offset, 4));
+    std::int32_t step = 0;
+    U8_FWD_1(text.data() + offset, step, window);
+    offset += static_cast<std::size_t>(step);
   }
-  return std::string(text.substr(0, static_cast<std::size_t>(offset)));
+  return std::string(text.substr(0, offset));
 }
 
 std::string ReplaceAllB(std::string_view text, std::string_view find, std::string_view replacement) {
