@@ -1,0 +1,273 @@
+#include "preferences/prefs_class.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/framework/exceptions.h"
+#include "preferences/preference_not_found_exception.h"
+#include "preferences/prefs_test_support.h"
+
+namespace nolv::Preferences {
+namespace {
+
+using framework::Variant;
+using namespace test;
+
+const char* const kKeys[] = {"IsWarning", "FKey", "Modifiers"};
+
+TEST(PrefsClassTest, ConstructionTouchesNothingOnDisk) {
+  PrefsClass prefs("Nolv");
+  EXPECT_FALSE(prefs.mPrefs.Compact);
+  EXPECT_EQ(prefs.mPrefs.ToString(), "{}");
+  EXPECT_FALSE(fs::exists(AppFolder()));
+  // Nothing located the file yet: Save has nowhere to write.
+  prefs.Set("FKey", Variant("F3"));
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_FALSE(fs::exists(AppFolder()));
+}
+
+TEST(PrefsClassTest, FirstStartCreatesTheFolderAndSaveCreatesTheFile) {
+  PrefsClass prefs("Nolv");
+  EXPECT_FALSE(prefs.Load());
+  EXPECT_TRUE(fs::is_directory(AppFolder()));
+  EXPECT_FALSE(fs::exists(PrefsFile()));
+
+  prefs.Set("Modifiers", Variant("command,option"));
+  prefs.Set("FKey", Variant("F19"));
+  prefs.Set("IsWarning", Variant(false));
+  ASSERT_TRUE(prefs.Save());
+  // The indented form, exactly, with no line end after it.
+  EXPECT_EQ(ReadFile(PrefsFile()),
+            "{\n  \"FKey\": \"F19\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"command,option\"\n}");
+  EXPECT_EQ(FolderContents(AppFolder()), std::vector<std::string>{"Nolv.pref"});
+}
+
+TEST(PrefsClassTest, AFreshAccountWithoutConfigFolderStillGetsItsFolder) {
+  ASSERT_FALSE(fs::exists(ConfigFolder()));
+  PrefsClass prefs("Nolv");
+  EXPECT_FALSE(prefs.Load());
+  EXPECT_TRUE(fs::is_directory(AppFolder()));
+  prefs.Set("FKey", Variant("F1"));
+  EXPECT_TRUE(prefs.Save());
+}
+
+TEST(PrefsClassTest, SavedValuesLoadBackWithTheirTypes) {
+  {
+    PrefsClass prefs("Nolv");
+    prefs.Load();
+    prefs.Set("IsWarning", Variant(true));
+    prefs.Set("FKey", Variant("F14"));
+    prefs.Set("Modifiers", Variant(""));
+    prefs.Set("Name", Variant("\xE6\x97\xA5\xE6\x9C\xAC \"quoted\" \\ back"));
+    ASSERT_TRUE(prefs.Save());
+  }
+  PrefsClass prefs("Nolv");
+  ASSERT_TRUE(prefs.Load());
+  EXPECT_EQ(prefs.Get("IsWarning"), Variant(true));
+  EXPECT_EQ(prefs.Get("FKey"), Variant("F14"));
+  EXPECT_EQ(prefs.Get("Modifiers"), Variant(""));
+  EXPECT_EQ(prefs.Get("Name").StringValue(), "\xE6\x97\xA5\xE6\x9C\xAC \"quoted\" \\ back");
+}
+
+TEST(PrefsClassTest, LoadByFileContent) {
+  struct Case {
+    const char* label;
+    std::string text;
+    bool loads;
+    std::vector<std::string> present;  // of the three keys, after Load
+  };
+  const std::vector<Case> cases = {
+      {"empty file", "", true, {}},
+      {"white space only", "  \n\t\r\n", true, {}},
+      {"one-line object", R"({"FKey":"F2","IsWarning":false,"Modifiers":"shift"})", true,
+       {"IsWarning", "FKey", "Modifiers"}},
+      {"some keys", "{\n\"FKey\" : \"F2\"\n}\n", true, {"FKey"}},
+      {"null value counts as present", R"({"IsWarning": null})", true, {"IsWarning"}},
+      {"truncated by a failed write", "{\n  \"FKey\": \"F2\",\n  \"IsW", false, {"Seed"}},
+      {"not JSON", "FKey=F2", false, {"Seed"}},
+      {"binary garbage", std::string("\x00\xFF\xFE{", 4), false, {"Seed"}},
+      {"trailing garbage", R"({"FKey":"F2"} x)", false, {"Seed"}},
+      {"nested too deeply", std::string(100000, '['), false, {"Seed"}},
+      {"an array", R"(["FKey","F2"])", true, {}},
+      {"a number", "14", true, {}},
+      {"a string", "\"F14\"", true, {}},
+      {"null", "null", true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteFile(PrefsFile(), c.text);
+    PrefsClass prefs("Nolv");
+    prefs.Set("Seed", Variant(true));  // what memory held before Load
+    EXPECT_EQ(prefs.Load(), c.loads);
+    for (const char* key : {"IsWarning", "FKey", "Modifiers", "Seed"}) {
+      const bool expected = std::find(c.present.begin(), c.present.end(), key) != c.present.end();
+      EXPECT_EQ(prefs.Has(key), Variant(expected)) << key;
+    }
+    EXPECT_EQ(ReadFile(PrefsFile()), c.text);  // Load never writes
+  }
+}
+
+TEST(PrefsClassTest, HugeFileLoadsWithoutCrashing) {
+  std::string text = R"({"FKey":"F7","pad":")";
+  text.append(100u * 1024 * 1024, ' ');
+  text += "\"}";
+  WriteFile(PrefsFile(), text);
+  PrefsClass prefs("Nolv");
+  EXPECT_TRUE(prefs.Load());
+  EXPECT_EQ(prefs.Get("FKey"), Variant("F7"));
+}
+
+TEST(PrefsClassTest, AFileThatCannotBeReadRaises) {
+  // A folder in the file's place: it exists but cannot be opened as a file.
+  fs::create_directories(PrefsFile());
+  PrefsClass prefs("Nolv");
+  EXPECT_THROW(prefs.Load(), framework::IOException);
+  // The file was located before the failure; Save reports that it cannot replace a folder.
+  prefs.Set("FKey", Variant("F1"));
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_TRUE(fs::is_directory(PrefsFile()));
+}
+
+TEST(PrefsClassTest, ANonObjectFileLeavesTheStoreReadableButNotWritable) {
+  WriteFile(PrefsFile(), "[1, 2]");
+  PrefsClass prefs("Nolv");
+  ASSERT_TRUE(prefs.Load());
+  for (const char* key : kKeys) {
+    EXPECT_FALSE(prefs.Has(key).BooleanValue());
+    EXPECT_THROW(prefs.Get(key), PreferenceNotFoundException);
+  }
+  EXPECT_THROW(prefs.Set("FKey", Variant("F2")), framework::JSONException);
+  EXPECT_TRUE(prefs.Save());  // writes back what it holds; the user's file is not lost
+  EXPECT_EQ(ReadFile(PrefsFile()), "[\n  1,\n  2\n]");
+}
+
+TEST(PrefsClassTest, GetOfAMissingKeyRaisesWithTheKey) {
+  PrefsClass prefs("Nolv");
+  for (const std::string key : {"FKey", "", "it's"}) {
+    SCOPED_TRACE(key);
+    const Variant has = prefs.Has(key);
+    EXPECT_EQ(has.Type(), Variant::Types::Boolean);
+    EXPECT_FALSE(has.BooleanValue());
+    try {
+      static_cast<void>(prefs.Get(key));
+      ADD_FAILURE() << "Get of a missing key must raise";
+    } catch (const PreferenceNotFoundException& e) {
+      EXPECT_EQ(e.Message, "Preference value '" + key + "' does not exist.");
+      EXPECT_EQ(e.ErrorNumber, 0);
+      EXPECT_STREQ(e.what(), e.Message.c_str());
+    }
+  }
+}
+
+TEST(PrefsClassTest, SetChangesOnlyMemory) {
+  WriteFile(PrefsFile(), R"({"FKey":"F2"})");
+  PrefsClass prefs("Nolv");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Set("FKey", Variant("F9"));
+  prefs.Set("IsWarning", Variant(false));
+  EXPECT_EQ(prefs.Get("FKey"), Variant("F9"));
+  EXPECT_EQ(ReadFile(PrefsFile()), R"({"FKey":"F2"})");
+}
+
+TEST(PrefsClassTest, UnknownMembersSurviveEverySave) {
+  WriteFile(PrefsFile(), R"({"FKey":"F2","Window":{"x":10,"y":[1,2]},"Note":"keep"})");
+  PrefsClass prefs("Nolv");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Set("FKey", Variant("F3"));
+  ASSERT_TRUE(prefs.Save());
+  ASSERT_TRUE(prefs.Save());
+  framework::JSONItem saved;
+  saved.Load(ReadFile(PrefsFile()));
+  EXPECT_EQ(saved.Value("Note"), Variant("keep"));
+  EXPECT_EQ(saved.Value("Window").StringValue(), R"({"x":10,"y":[1,2]})");
+  EXPECT_EQ(saved.Value("FKey"), Variant("F3"));
+}
+
+TEST(PrefsClassTest, RemoveDeletesTheFileAndKeepsFolderAndMemory) {
+  WriteFile(PrefsFile(), R"({"FKey":"F2"})");
+  PrefsClass prefs("Nolv");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Remove();
+  EXPECT_FALSE(fs::exists(PrefsFile()));
+  EXPECT_TRUE(fs::is_directory(AppFolder()));
+  EXPECT_EQ(prefs.Get("FKey"), Variant("F2"));
+  // A following Save writes what memory holds to a new file.
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(PrefsFile()), "{\n  \"FKey\": \"F2\"\n}");
+}
+
+TEST(PrefsClassTest, CommandKeyAtStartDeletesTheFileBeforeLoading) {
+  WriteFile(PrefsFile(), R"({"FKey":"F2"})");
+  PrefsClass prefs("Nolv");
+  prefs.Remove();
+  EXPECT_FALSE(prefs.Load());
+  EXPECT_FALSE(prefs.Has("FKey").BooleanValue());
+  EXPECT_TRUE(fs::is_directory(AppFolder()));
+  EXPECT_FALSE(fs::exists(PrefsFile()));
+}
+
+TEST(PrefsClassTest, RemoveWithoutTheFolderDoesNothing) {
+  PrefsClass prefs("Nolv");
+  prefs.Remove();
+  EXPECT_FALSE(fs::exists(AppFolder()));
+  EXPECT_FALSE(prefs.Save());  // Remove did not locate the file either
+  EXPECT_FALSE(fs::exists(AppFolder()));
+}
+
+TEST(PrefsClassTest, RemoveLocatesTheFileForSave) {
+  fs::create_directories(AppFolder());
+  PrefsClass prefs("Nolv");
+  prefs.Remove();  // no file: nothing deleted, but the file is located
+  prefs.Set("FKey", Variant("F4"));
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_TRUE(fs::exists(PrefsFile()));
+}
+
+TEST(PrefsClassTest, SaveDoesNotRecreateARemovedFolder) {
+  PrefsClass prefs("Nolv");
+  prefs.Load();
+  fs::remove_all(AppFolder());
+  prefs.Set("FKey", Variant("F4"));
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_FALSE(fs::exists(AppFolder()));
+}
+
+TEST(PrefsClassTest, SaveKeepsTheFileMode) {
+  WriteFile(PrefsFile(), "{}");
+  fs::permissions(PrefsFile(), fs::perms::owner_read | fs::perms::owner_write);
+  PrefsClass prefs("Nolv");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Set("FKey", Variant("F4"));
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(fs::status(PrefsFile()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A store whose Get and Set are replaced, to show that member access goes through them.
+class RecordingPrefs : public PrefsClass {
+ public:
+  using PrefsClass::PrefsClass;
+  Variant Get(const std::string& key) const override {
+    calls.push_back("Get " + key);
+    return PrefsClass::Get(key);
+  }
+  void Set(const std::string& key, const Variant& value) override {
+    calls.push_back("Set " + key);
+    PrefsClass::Set(key, value);
+  }
+  mutable std::vector<std::string> calls;
+};
+
+TEST(PrefsClassTest, MemberAccessDispatchesThroughGetAndSet) {
+  RecordingPrefs recording("Nolv");
+  PrefsClass& prefs = recording;
+  prefs.Operator_Lookup("FKey", Variant("F6"));
+  EXPECT_EQ(prefs.Operator_Lookup("FKey"), Variant("F6"));
+  EXPECT_THROW(prefs.Operator_Lookup("Missing"), PreferenceNotFoundException);
+  EXPECT_EQ(recording.calls, (std::vector<std::string>{"Set FKey", "Get FKey", "Get Missing"}));
+}
+
+}  // namespace
+}  // namespace nolv::Preferences

@@ -1,0 +1,97 @@
+// A Save that cannot complete must leave the file exactly as it was: the user's settings are never
+// traded for an empty or half-written file.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "preferences/prefs_class.h"
+#include "preferences/prefs_test_support.h"
+
+namespace nolv::Preferences {
+namespace {
+
+using framework::Variant;
+using namespace test;
+
+const std::string kOldText = "{\n  \"FKey\": \"F5\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"shift\"\n}";
+
+// While it lives, writing past `bytes` into any file fails with EFBIG, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &mOld);
+    mOldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = mOld;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &mOld);
+    signal(SIGXFSZ, mOldHandler);
+  }
+
+ private:
+  rlimit mOld{};
+  sighandler_t mOldHandler;
+};
+
+class SaveFailureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(PrefsFile(), kOldText);
+    ASSERT_TRUE(mPrefs.Load());
+    // Larger than the old text, so that a write in place would have to grow the file.
+    mPrefs.Set("Modifiers", Variant("command,shift,option,control"));
+    mPrefs.Set("Padding", Variant(std::string(4096, 'x')));
+  }
+  PrefsClass mPrefs{"Nolv"};
+};
+
+TEST_F(SaveFailureTest, WriteFailingPartWayKeepsTheOldFile) {
+  bool saved = true;
+  {
+    FileSizeLimit limit(16);
+    saved = mPrefs.Save();
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadFile(PrefsFile()), kOldText);
+  EXPECT_EQ(FolderContents(AppFolder()), std::vector<std::string>{"Nolv.pref"});  // no temporary left
+  // Once the disk has room again, the next Save succeeds with what memory holds.
+  EXPECT_TRUE(mPrefs.Save());
+  PrefsClass again("Nolv");
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.Get("Modifiers"), Variant("command,shift,option,control"));
+}
+
+TEST_F(SaveFailureTest, AFolderInPlaceOfTheFileIsLeftAlone) {
+  fs::remove(PrefsFile());
+  fs::create_directory(PrefsFile());
+  WriteFile(PrefsFile() / "inside", "x");
+  EXPECT_FALSE(mPrefs.Save());
+  EXPECT_EQ(ReadFile(PrefsFile() / "inside"), "x");
+  EXPECT_EQ(FolderContents(AppFolder()), std::vector<std::string>{"Nolv.pref"});
+}
+
+TEST_F(SaveFailureTest, AppFolderReplacedByAFileFails) {
+  fs::remove_all(AppFolder());
+  WriteFile(AppFolder(), "not a folder");
+  EXPECT_FALSE(mPrefs.Save());
+  EXPECT_EQ(ReadFile(AppFolder()), "not a folder");
+}
+
+TEST_F(SaveFailureTest, ReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  fs::permissions(AppFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(mPrefs.Save());
+  fs::permissions(AppFolder(), fs::perms::owner_all);
+  EXPECT_EQ(ReadFile(PrefsFile()), kOldText);
+}
+
+}  // namespace
+}  // namespace nolv::Preferences
