@@ -1,0 +1,100 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "hotkey/hotkey.h"
+#include "hotkey/regex_mbs.h"
+#include "hotkey/warning_kinds.h"
+#include "localization/localized.h"
+#include "normalization/unicode_normalization.h"
+#include "platform/backend.h"
+#include "platform/cocoa/objc.h"
+#include "platform/framework/exceptions.h"
+#include "platform/framework/memory_block.h"
+#include "platform/framework/text.h"
+#include "platform/plugins/nspasteboard_item_mbs.h"
+#include "platform/plugins/nspasteboard_mbs.h"
+
+namespace nolv::Hotkey {
+
+namespace {
+
+// Replaces the clipboard by one item holding only the plain text. The item is complete before the
+// clipboard is touched, and a write the clipboard refuses puts the previous contents back and is
+// reported: the user never ends up with an empty clipboard because of a press.
+void WriteBack(plugins::NSPasteboardMBS& pasteboard, const std::string& text) {
+  auto newItem = std::make_shared<plugins::NSPasteboardItemMBS>();
+  newItem->dataForType(plugins::NSPasteboardMBS::NSPasteboardTypeString(),
+                       framework::MemoryBlock::FromString(text));
+  const std::vector<std::shared_ptr<plugins::NSPasteboardItemMBS>> newItems{newItem};
+  const auto previous = pasteboard.pasteboardItems();
+
+  pasteboard.clearContents();
+  if (pasteboard.SetPasteboardItems(newItems)) return;
+
+  if (!previous.empty() && pasteboard.SetPasteboardItems(previous)) {
+    throw framework::IOException(
+        "The clipboard did not accept the normalised text; it was left as it was.");
+  }
+  throw framework::IOException("The clipboard did not accept the normalised text.");
+}
+
+}  // namespace
+
+void run(std::int64_t identifier) {
+  if (identifier != kHotkeyID) return;
+
+  plugins::NSPasteboardMBS pasteboard;
+  std::string text = pasteboard.stringForType(plugins::NSPasteboardMBS::NSPasteboardTypeString());
+  if (framework::LenB(text) == 0) return;
+
+  text = UnicodeNormalization::NFC_Safety(text);
+
+  if (App().IsWarning) {
+    // Every test runs, so the alert lists every kind present, not just the first found.
+    std::array<bool, kWarningKindCount> found{};
+    bool any = false;
+    for (std::size_t k = 0; k < kWarningKindCount; ++k) {
+      found[k] = RegEx_MBS::RegExMBS_Match(text, WarningKinds()[k].pattern, false);
+      any = any || found[k];
+    }
+    if (any) {
+      BringFrontmostMe();
+      ShowAlert(found[0], found[1], found[2], found[3], found[4], found[5], found[6]);
+      return;
+    }
+  }
+
+  WriteBack(pasteboard, text);
+}
+
+void ShowAlert(bool combining, bool emojiModifier, bool regionalIndicator, bool privateUse,
+               bool radical, bool compatibilityIdeograph, bool verticalPunctuation) {
+  const std::array<bool, kWarningKindCount> flags{combining,  emojiModifier,         regionalIndicator,
+                                                  privateUse, radical, compatibilityIdeograph,
+                                                  verticalPunctuation};
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < kWarningKindCount; ++k) {
+    if (flags[k]) lines.push_back(WarningKinds()[k].explanation({}));
+  }
+
+  platform::MessageDialogModel dialog;
+  dialog.icon = 1;
+  dialog.action = {"OK", true};
+  dialog.cancel.visible = false;
+  dialog.alternate.visible = false;
+  dialog.message = Localized::kFound_in_clipboard_text({});
+  dialog.explanation = framework::Join(lines, framework::EndOfLine());
+  (void)platform::CurrentBackend().Dialogs().ShowMessageDialog(dialog);
+}
+
+void BringFrontmostMe() {
+  // A missing class or application answers nil, and a message to nil does nothing.
+  const cocoa::id nsApplication = cocoa::NSClassFromString("NSApplication");
+  const cocoa::id shared =
+      cocoa::AsId(cocoa::objc_msgSend(nsApplication, cocoa::sel_registerName("sharedApplication")));
+  cocoa::objc_msgSend(shared, cocoa::sel_registerName("activateIgnoringOtherApps:"), {true});
+}
+
+}  // namespace nolv::Hotkey
