@@ -64,4 +64,14 @@ void RegisterFoundationClasses() {
   RegisterClass("NSUUID", uuidClass);
 }
 
+namespace {
+
+// Registered at load too, like the other class objects, whenever this file is linked in.
+[[maybe_unused]] const bool kRegistered = [] {
+  RegisterFoundationClasses();
+  return true;
+}();
+
+}  // namespace
+
 }  // namespace nolv::cocoa
