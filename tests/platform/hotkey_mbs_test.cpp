@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_event_loop.h"
+#include "platform/headless/headless_hotkeys.h"
+#include "platform/headless/hotkey_driver.h"
+#include "platform/plugins/hotkey_mbs.h"
+
+namespace nolv::testing {
+namespace {
+
+using Combination = headless::HeadlessHotkeys::Combination;
+
+class CountingHotKey : public plugins::HotKeyMBS {
+ public:
+  using HotKeyMBS::HotKeyMBS;
+  void Event_KeyDown() override { ++presses; }
+  int presses = 0;
+};
+
+TEST(HotKeyMBS, RegistrationLivesExactlyAsLongAsTheObject) {
+  {
+    CountingHotKey hotkey(107, 256);
+    EXPECT_EQ(headless::Hotkeys().Live(), (std::vector<Combination>{{107, 256, false}}));
+    EXPECT_NE(hotkey.Handle(), 0);
+    EXPECT_EQ(headless::PressHotkey(107, 256), 1);
+    EXPECT_EQ(hotkey.presses, 1);
+  }
+  EXPECT_TRUE(headless::Hotkeys().Live().empty());
+  EXPECT_EQ(headless::PressHotkey(107, 256), 0);
+}
+
+TEST(HotKeyMBS, PressRunsAsAnEventOfTheLoopNotInsideThePress) {
+  CountingHotKey hotkey(122, 0);
+  ASSERT_EQ(headless::Hotkeys().Press(122, 0), 1);
+  EXPECT_EQ(hotkey.presses, 0);
+  headless::Current().LoopControl().RunUntilIdle();
+  EXPECT_EQ(hotkey.presses, 1);
+}
+
+TEST(HotKeyMBS, PressQueuedBeforeTheObjectWentAwayIsDropped) {
+  auto hotkey = std::make_unique<CountingHotKey>(122, 0);
+  ASSERT_EQ(headless::Hotkeys().Press(122, 0), 1);
+  hotkey.reset();
+  EXPECT_NO_THROW(headless::Current().LoopControl().RunUntilIdle());
+}
+
+TEST(HotKeyMBS, ConstructorAgainReplacesTheRegistrationAndCloseEndsIt) {
+  CountingHotKey hotkey;
+  EXPECT_EQ(hotkey.Handle(), 0);
+  EXPECT_TRUE(headless::Hotkeys().Live().empty()) << "no registration before Constructor";
+
+  hotkey.Constructor(107, 256, false);
+  const auto firstId = hotkey.ID();
+  hotkey.Constructor(105, 512, true);
+  EXPECT_EQ(headless::Hotkeys().Live(), (std::vector<Combination>{{105, 512, true}}));
+  EXPECT_NE(hotkey.ID(), firstId);
+  EXPECT_EQ(hotkey.KeyCode(), 105);
+  EXPECT_EQ(hotkey.Modifiers(), 512);
+  EXPECT_TRUE(hotkey.Exclusive());
+
+  hotkey.Close();
+  hotkey.Close();
+  EXPECT_EQ(hotkey.Handle(), 0);
+  EXPECT_TRUE(headless::Hotkeys().Live().empty());
+  EXPECT_EQ(headless::PressHotkey(105, 512), 0);
+}
+
+TEST(HotKeyMBS, SameCombinationTwiceReachesBothUnlessOneIsExclusive) {
+  CountingHotKey a(107, 256), b(107, 256);
+  EXPECT_EQ(headless::PressHotkey(107, 256), 2);
+  EXPECT_EQ(a.presses + b.presses, 2);
+
+  CountingHotKey exclusive(107, 256, true);
+  EXPECT_EQ(exclusive.Handle(), 0) << "the combination is held already";
+}
+
+TEST(HotKeyMBS, ObjectOwnedBySharedPtrSurvivesReleasingItselfInItsHandler) {
+  struct SelfReleasing : plugins::HotKeyMBS {
+    using HotKeyMBS::HotKeyMBS;
+    std::shared_ptr<SelfReleasing>* owner = nullptr;
+    int after = 0;
+    void Event_KeyDown() override {
+      owner->reset();
+      after = KeyCode();  // the object is still there
+    }
+  };
+  auto hotkey = std::make_shared<SelfReleasing>(107, 256);
+  std::weak_ptr<SelfReleasing> watch = hotkey;
+  hotkey->owner = &hotkey;
+  EXPECT_EQ(headless::PressHotkey(107, 256), 1);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_TRUE(headless::Hotkeys().Live().empty());
+}
+
+TEST(HotKeyMBS, ObjectOutlivingItsBackendIsReleasedSafely) {
+  auto hotkey = std::make_unique<CountingHotKey>(107, 256);
+  headless::InstallHeadlessBackend();
+  EXPECT_NO_THROW(hotkey.reset());
+}
+
+TEST(HotKeyMBS, KeyCodeForText) {
+  struct Case {
+    const char* text;
+    int code;
+  };
+  const Case cases[] = {{"a", 0},   {"A", 0},    {"s", 1},   {"z", 6},    {"q", 12},  {"1", 18},
+                        {"0", 29},  {" ", 49},   {"F14", 107}, {"f1", 122}, {"F20", 90}, {"", -1},
+                        {"ab", -1}, {"\xC3\xA9", -1}, {"F21", -1}};
+  for (const auto& c : cases) EXPECT_EQ(plugins::HotKeyMBS::KeyCodeForText(c.text), c.code) << c.text;
+}
+
+}  // namespace
+}  // namespace nolv::testing
