@@ -22,7 +22,9 @@ const platform::ControlModel* HeadlessWindow::Control(std::string_view name) con
 
 bool HeadlessWindow::Frontmost() const {
   if (!Visible()) return false;
-  for (const auto& other : shared_->windows) {
+  const auto shared = shared_.lock();
+  if (!shared) return true;
+  for (const auto& other : shared->windows) {
     if (other.get() != this && other->Visible() && other->raisedAt_ > raisedAt_) return false;
   }
   return true;

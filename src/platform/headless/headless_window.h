@@ -74,7 +74,8 @@ class HeadlessWindow {
   platform::ControlModel* UsableControl(std::string_view name, platform::ControlKind kind);
   bool PressRole(bool defaultButton);
 
-  std::shared_ptr<HeadlessWindowsState> shared_;
+  // Weak: the shared state lists this window, and either may outlive the other.
+  std::weak_ptr<HeadlessWindowsState> shared_;
   platform::WindowPeerClient* client_;
   platform::WindowModel model_;
   std::vector<platform::ControlModel> controls_;

@@ -39,7 +39,7 @@ class HeadlessWindowPeer : public platform::WindowPeer {
     if (window_->closed_) return;
     window_->visible_ = true;
     ++window_->showCount_;
-    window_->raisedAt_ = ++window_->shared_->raiseClock;
+    if (const auto shared = window_->shared_.lock()) window_->raisedAt_ = ++shared->raiseClock;
   }
   void Hide() override { window_->visible_ = false; }
   void Close() override {
