@@ -212,12 +212,24 @@ TEST(WindowFramework, AnActionMayCloseItsOwnWindow) {
   auto window = framework::NewWindow<RecordingWindow>();
   auto& ok = dynamic_cast<PushButton&>(*window->ControlNamed("OK"));
   ok.BindAction([&](PushButton& pressed) {
-    pressed.Window().Close();
+    pressed.Window()->Close();
     pressed.Caption("after close");  // the control lives on; nothing is shown any more
   });
   EXPECT_TRUE(HeadlessWindowService().Find("Recording")->Press("OK"));
   EXPECT_TRUE(window->IsClosed());
   EXPECT_EQ(HeadlessWindowService().All()[0]->Control("OK")->caption, "OK");
+}
+
+TEST(WindowFramework, AButtonOutsideAWindowStillPushes) {
+  PushButton button;
+  int pressed = 0;
+  button.BindAction([&](PushButton& b) {
+    EXPECT_EQ(b.Window(), nullptr);
+    ++pressed;
+  });
+  button.Push();
+  button.Caption("changed");  // no window to tell
+  EXPECT_EQ(pressed, 1);
 }
 
 TEST(WindowFramework, HiddenWindowCanBeShownAgain) {

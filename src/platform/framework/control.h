@@ -18,8 +18,8 @@ class Control {
   virtual ~Control();
 
   const std::string& Name() const { return model_.name; }
-  // The window that owns the control.
-  class Window& Window() const { return *window_; }
+  // The window that owns the control; nullptr for a control made outside a window.
+  class Window* Window() const { return window_; }
 
   int Left() const { return model_.left; }
   void Left(int value) { Set(&platform::ControlModel::left, value); }

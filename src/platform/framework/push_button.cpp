@@ -5,7 +5,7 @@
 namespace nolv::framework {
 
 void PushButton::Push() {
-  if (!Enabled() || !Visible() || Window().IsClosed()) return;
+  if (!Enabled() || !Visible() || (Window() != nullptr && Window()->IsClosed())) return;
   Event_Action();
 }
 
