@@ -7,6 +7,10 @@
 
 #include "platform/framework/application.h"
 
+namespace nolv::framework {
+class ApplicationMenuItem;
+}
+
 namespace nolv {
 
 class App : public framework::Application {
@@ -36,5 +40,9 @@ class App : public framework::Application {
 #pragma GCC diagnostic ignored "-Wshadow"
 class App& App();
 #pragma GCC diagnostic pop
+
+// The menu item named "AppAbout" of the application's menu bar, looked up anew at every call.
+// Raises framework::NilObjectException when the bar or the item is missing.
+framework::ApplicationMenuItem& AppAbout();
 
 }  // namespace nolv

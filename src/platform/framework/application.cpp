@@ -1,6 +1,10 @@
 #include "platform/framework/application.h"
 
 #include "platform/backend.h"
+#include "platform/cocoa/ns_application.h"
+#include "platform/framework/folderitem.h"
+#include "platform/framework/menu_bar.h"
+#include "platform/framework/runtime.h"
 
 namespace nolv::framework {
 
@@ -28,7 +32,19 @@ void Application::_x_SetVersionData(int majorVersion, int minorVersion, int bugV
                          stageCode,    longVersion,  shortVersion, packageInfo};
 }
 
-void Application::MenuBar(framework::MenuBar* bar) { mMenuBar = bar; }
+void Application::MenuBar(framework::MenuBar* bar) {
+  mMenuBar = bar;
+  cocoa::NSApplication::Shared().SetMainMenu(bar != nullptr ? bar->NativeMenu() : nullptr);
+}
+
+FolderItem Application::ExecutableFile() const {
+  std::string path;
+  if (platform::HasBackend()) path = platform::CurrentBackend().Application().ExecutablePath();
+  if (path.empty() && RuntimeArgc() > 0 && RuntimeArgv() != nullptr && RuntimeArgv()[0] != nullptr) {
+    path = RuntimeArgv()[0];
+  }
+  return FolderItem(path);
+}
 
 void Application::_AddMenuHandler(const std::string& itemName, MenuHandler handler) {
   mMenuHandlers[itemName] = std::move(handler);

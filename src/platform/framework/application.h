@@ -9,9 +9,10 @@
 #include <map>
 #include <string>
 
+#include "platform/framework/folderitem.h"
+
 namespace nolv::framework {
 
-class FolderItem;
 class MenuBar;
 class MenuItem;
 
@@ -54,7 +55,8 @@ class Application {
   framework::MenuBar* MenuBar() const { return mMenuBar; }
   void MenuBar(framework::MenuBar* bar);
 
-  // The running executable; its Name is the program's file name.
+  // The running executable; its Name is the program's file name. Its path comes from the backend,
+  // else from argv[0].
   framework::FolderItem ExecutableFile() const;
 
   // Binds a handler to the menu items of that name, replacing an earlier binding.

@@ -6,6 +6,7 @@
 #include "platform/cocoa/objc.h"
 #include "platform/framework/application.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/menu_update.h"
 #include "platform/framework/msgbox.h"
 
 namespace nolv::framework {
@@ -20,6 +21,7 @@ struct RuntimeState {
   std::unique_ptr<Application> app;
   bool inLoop = false;
   bool startupFailed = false;
+  bool loopInitialized = false;
   int loopStatus = 0;
 };
 
@@ -38,14 +40,15 @@ std::vector<std::function<void()>>& Finalizers() {
   return list;
 }
 
-// Registered first, so it runs last: the application object outlives every module's state.
-const bool kRuntimeFinalizer = (AddFinalizer([] {
-                                  auto& state = State();
-                                  state.app.reset();
-                                  state.helper = &_CallFunctionWithExceptionHandling;
-                                  state.inLoop = false;
-                                }),
-                                true);
+// The runtime's own state goes last, after every module's finaliser: the application object
+// outlives the modules' state.
+void ResetRuntimeState() {
+  auto& state = State();
+  state.app.reset();
+  state.helper = &_CallFunctionWithExceptionHandling;
+  state.inLoop = false;
+  state.loopInitialized = false;
+}
 
 }  // namespace
 
@@ -87,9 +90,10 @@ void _UnhandledException(std::exception_ptr exception) {
   const std::string text = "An unhandled exception occurred: " + DescribeException(exception);
   std::cerr << "nolv: " << text << std::endl;
   // The message box is the user's only sign on a desktop; it must not itself end the run, so a
-  // failure to show it stays on stderr.
+  // failure to show it stays on stderr. Before the backend's loop is initialised there is nothing
+  // to show it with (Qt cannot make a dialog before its application object exists).
   try {
-    if (platform::HasBackend()) MsgBox(text);
+    if ((state.loopInitialized || state.inLoop) && platform::HasBackend()) MsgBox(text);
   } catch (...) {
     std::cerr << "nolv: the message box could not be shown." << std::endl;
   }
@@ -103,6 +107,7 @@ void _RuntimeInit(int argc, char** argv, char** envp) {
   state.startupFailed = false;
   state.loopStatus = 0;
   state.inLoop = false;
+  state.loopInitialized = false;
 }
 
 int RuntimeArgc() { return State().argc; }
@@ -132,11 +137,17 @@ void RunFinalizers() {
                 << std::endl;
     }
   }
+  ResetRuntimeState();
 }
 
 void _RunFrameworkInitialization(void (*lateStartup)()) {
   auto& state = State();
-  platform::CurrentBackend().Loop().Initialize(state.argc, state.argv);
+  platform::Backend& backend = platform::CurrentBackend();
+  backend.Loop().Initialize(state.argc, state.argv);
+  state.loopInitialized = true;
+  // Menus are brought up to date as an event of their own: what an item's EnableMenu raises goes to
+  // the default handling, never into the backend's toolkit.
+  backend.Menus().SetMenuUpdateHandler([] { RunEventHandler(&UpdateMainMenu); });
   if (lateStartup != nullptr) lateStartup();
 }
 

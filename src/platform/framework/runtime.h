@@ -8,7 +8,8 @@
 // program can be started many times in one process (the headless test driver does). A module
 // registers its finaliser once, e.g. at namespace scope:
 //   const bool kReset = (framework::AddFinalizer([] { items.clear(); }), true);
-// RunFinalizers runs them all, the latest registered first, every time it is called.
+// RunFinalizers runs them all, the latest registered first, every time it is called, and then
+// releases the application object.
 
 #include <exception>
 #include <functional>

@@ -1,0 +1,24 @@
+#include "platform/framework/menu_bar.h"
+
+#include "platform/backend.h"
+#include "platform/cocoa/ns_application.h"
+#include "platform/cocoa/ns_menu.h"
+#include "platform/cocoa/ns_menu_item.h"
+
+namespace nolv::framework {
+
+MenuBar::MenuBar() { NativeItem()->EnsureSubmenu(); }
+
+MenuBar::~MenuBar() {
+  auto& app = cocoa::NSApplication::Shared();
+  if (app.MainMenu() == NativeMenu()) app.SetMainMenu(nullptr);
+}
+
+cocoa::NSMenu* MenuBar::NativeMenu() const { return NativeItem()->Submenu(); }
+
+void MenuBar::NativeTreeChanged() {
+  if (cocoa::NSApplication::Shared().MainMenu() != NativeMenu()) return;
+  if (platform::HasBackend()) platform::CurrentBackend().Menus().ShowMainMenu(NativeMenu());
+}
+
+}  // namespace nolv::framework
