@@ -2,6 +2,9 @@
 
 #include <unicode/unistr.h>
 
+#include <array>
+#include <cstdint>
+
 #include "platform/framework/exceptions.h"
 
 namespace nolv::UnicodeNormalization {
@@ -46,15 +49,30 @@ const icu::UnicodeSet& ExclusionSet() {
   return *set;
 }
 
-const icu::UnicodeSet& NormalizableSet() {
-  static const icu::UnicodeSet* const set = [] {
-    // A copy of a frozen set is frozen too and would ignore complement(); start from a thawed clone.
-    icu::UnicodeSet* complement = ExclusionSet().cloneAsThawed();
-    complement->complement();
-    complement->freeze();
-    return complement;
-  }();
-  return *set;
+namespace {
+
+// One bit per BMP code point: 8 KiB, built once from the set.
+struct BmpTable {
+  std::array<std::uint64_t, 0x10000 / 64> bits{};
+  BmpTable() {
+    const icu::UnicodeSet& set = ExclusionSet();
+    for (int32_t r = 0; r < set.getRangeCount(); ++r) {
+      for (UChar32 c = set.getRangeStart(r); c <= set.getRangeEnd(r) && c <= 0xFFFF; ++c) {
+        bits[static_cast<std::size_t>(c) >> 6] |= std::uint64_t{1} << (c & 63);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+bool IsProtected(UChar32 c) {
+  if (c < kFirstProtected) return false;
+  if (c <= 0xFFFF) {
+    static const BmpTable table;
+    return (table.bits[static_cast<std::size_t>(c) >> 6] >> (c & 63)) & 1;
+  }
+  return (c >= 0x1D15E && c <= 0x1D1C0) ? ExclusionSet().contains(c) : (c >= 0x2F800 && c <= 0x2FA1F);
 }
 
 }  // namespace nolv::UnicodeNormalization

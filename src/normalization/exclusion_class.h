@@ -21,7 +21,12 @@ const std::string& ExclusionClass();
 // The same code points as a frozen ICU set, built from the bracket expression above.
 const icu::UnicodeSet& ExclusionSet();
 
-// Every code point outside the class, frozen: the filter under which NFC may work.
-const icu::UnicodeSet& NormalizableSet();
+// Whether a code point belongs to the class: a table lookup for the BMP, ranges above it.
+bool IsProtected(UChar32 c);
+
+// The lowest member. No byte below the UTF-8 lead byte of this code point can start a member, so a
+// scan for protected characters passes over ASCII and most Latin text without decoding it.
+inline constexpr UChar32 kFirstProtected = 0x0340;
+inline constexpr unsigned char kFirstProtectedLeadByte = 0xCD;
 
 }  // namespace nolv::UnicodeNormalization

@@ -54,6 +54,14 @@ TEST(ExclusionClassTest, MissesNoCodePointThatNFCChangesAlone) {
   }
 }
 
+TEST(ExclusionClassTest, FastMembershipAgreesWithTheSetEverywhere) {
+  for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
+    ASSERT_EQ(IsProtected(c), static_cast<bool>(ExclusionSet().contains(c))) << std::hex << c;
+  }
+  for (UChar32 c = 0; c < kFirstProtected; ++c) ASSERT_FALSE(IsProtected(c));
+  EXPECT_EQ(testing::Append("", static_cast<char32_t>(kFirstProtected))[0], static_cast<char>(kFirstProtectedLeadByte));
+}
+
 TEST(ExclusionClassTest, BracketExpressionOf75EscapedItems) {
   const std::string& text = ExclusionClass();
   ASSERT_GE(text.size(), 2u);

@@ -70,6 +70,17 @@ TEST(NFCSafetyTest, ComposesOrdinaryTextAndKeepsProtectedCharacters) {
       {"case variants are normalised", U({0xC5, 0x41, 0x30A, 0x3A9}), U({0xC5, 0xC5, 0x3A9})},
       {"targets of members are not members", U({0x300, 0x2002, 0x8C48}), U({0x300, 0x2002, 0x8C48})},
       {"FA0E (block member, unchanged by NFC too)", U({0xFA0E}), U({0xFA0E})},
+      {"adjacent protected characters", U({0x212B, 0x2126, 0x301, 0x212A}),
+       U({0x212B, 0x2126, 0x301, 0x212A})},
+      {"protected right after eight ASCII bytes", "abcdefg." + U({0x212B, 0x301}),
+       "abcdefg." + U({0x212B, 0x301})},
+      {"protected at the very end", "abcdefghi." + U({0x2F800}), "abcdefghi." + U({0x2F800})},
+      {"protected first, then long ASCII", U({0x1D15E}) + "abcdefghijklmnop.",
+       U({0x1D15E}) + "abcdefghijklmnop."},
+      {"two-byte Latin then protected", U({0xE9, 0x65, 0x301, 0x340, 0x65, 0x301}),
+       U({0xE9, 0xE9, 0x340, 0xE9})},
+      {"Greek around a protected mark", U({0x3B1, 0x301, 0x344, 0x3B9, 0x308}),
+       U({0x3AC, 0x344, 0x3CA})},
   });
 }
 
