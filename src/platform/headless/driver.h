@@ -2,7 +2,7 @@
 // Drives the program on the headless backend as a user would, single-threaded, for tests:
 //
 //   headless::Driver driver(&nolv::main);
-//   int status = driver.Launch({.executableName = "Nolv", .commandKeyDown = true},
+//   int status = driver.Launch(headless::LaunchOptions().CommandKeyDown(),
 //                              [](headless::Driver& d) { ... d.ChooseMenuItem("AppAbout"); ... });
 //
 // Launch runs the program's entry on the calling thread. The event loop raises Open, runs what is
@@ -36,6 +36,24 @@ struct LaunchOptions {
   bool commandKeyDown = false;
   // Environment variables set before the launch (they stay set afterwards).
   std::vector<std::pair<std::string, std::string>> environment;
+
+  // Chainable: LaunchOptions().Named("Clip").CommandKeyDown().Env("LANGUAGE", "ja").
+  LaunchOptions& Named(std::string name) {
+    executableName = std::move(name);
+    return *this;
+  }
+  LaunchOptions& Argument(std::string argument) {
+    arguments.push_back(std::move(argument));
+    return *this;
+  }
+  LaunchOptions& CommandKeyDown(bool down = true) {
+    commandKeyDown = down;
+    return *this;
+  }
+  LaunchOptions& Env(std::string name, std::string value) {
+    environment.emplace_back(std::move(name), std::move(value));
+    return *this;
+  }
 };
 
 class Driver {
