@@ -50,8 +50,8 @@ TEST_F(X11HotkeysTest, RegistrationGrabsTheKeyWithEveryLockVariant) {
   auto registration = RegisterCounting(kF14, kCommand, presses);
   ASSERT_TRUE(registration->Active());
   const int key = Fk14();
-  const std::set<X11Hotkeys::Grab> grabs(backend().Hotkeys().Grabs().begin(),
-                                         backend().Hotkeys().Grabs().end());
+  const auto held = backend().Hotkeys().Grabs();
+  const std::set<X11Hotkeys::Grab> grabs(held.begin(), held.end());
   for (unsigned int lock : {0U, unsigned{LockMask}, NumLock(), LockMask | NumLock()}) {
     EXPECT_TRUE(grabs.count({key, Mod4Mask | lock})) << lock;
     EXPECT_FALSE(FreeForOthers(key, Mod4Mask | lock)) << lock;

@@ -20,6 +20,7 @@ QtBackend::~QtBackend() {
 }
 
 bool QtBackend::Start() {
+  if (signals_) return true;
   signals_ = std::make_unique<QtSignalWatch>([this](int signo) {
     gamma_.Shutdown();
     loop_.Quit(128 + signo);

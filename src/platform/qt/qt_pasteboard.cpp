@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <optional>
+
+#include "platform/qt/x11_selection_reader.h"
+
 namespace nolv::qt {
 
 namespace {
@@ -18,18 +22,22 @@ std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
   if (clipboard == nullptr) return items;
   const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
   if (data == nullptr || !data->hasText()) return items;
-  QByteArray bytes;
-  if (clipboard->ownsClipboard()) {
-    bytes = data->text().toUtf8();
+  const QString text = data->text();
+  std::string bytes;
+  if (!clipboard->ownsClipboard() && text.contains(QChar::ReplacementCharacter)) {
+    // Qt decodes the owner's bytes and replaces whatever is not UTF-8 by U+FFFD; written back, that
+    // would corrupt the user's text. Fetch the bytes themselves to tell a real U+FFFD from a repair.
+    std::optional<std::string> raw =
+        ReadSelectionBytes("CLIPBOARD", "UTF8_STRING", std::chrono::seconds(2));
+    // Unable to tell: no text, so that nothing is written over what the user copied.
+    if (!raw) return items;
+    bytes = std::move(*raw);
+    if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
   } else {
-    // Asking for the target by its X name gives the owner's bytes untouched; "text/plain" would come
-    // back decoded and re-encoded, with every invalid byte silently replaced by U+FFFD.
-    bytes = data->data(QStringLiteral("UTF8_STRING"));
-    if (bytes.isNull()) bytes = data->text().toUtf8();
+    bytes = text.toUtf8().toStdString();
   }
-  if (bytes.endsWith('\0')) bytes.chop(1);
   platform::PasteboardItemData item;
-  item.types.emplace_back(platform::kPlainTextType, bytes.toStdString());
+  item.types.emplace_back(platform::kPlainTextType, std::move(bytes));
   items.push_back(std::move(item));
   return items;
 }
@@ -51,7 +59,9 @@ bool QtPasteboard::WriteItems(const std::vector<platform::PasteboardItemData>& i
       data->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
       clipboard->setMimeData(data, QClipboard::Clipboard);
       ++changeCount_;
-      return true;
+      // The server refuses the selection to a request older than the current owner's; Qt's time
+      // comes from the last event it saw (the hotkey press).
+      return clipboard->ownsClipboard();
     }
   }
   // Nothing Nolv can offer: the pasteboard ends up empty, as after clearContents.

@@ -203,7 +203,12 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
   if (display == nullptr || key->event != X11RootWindow(display)) return false;
   const int keycode = key->detail;
   const unsigned int modifiers = key->state & RelevantModifierMask();
-  if (type == XCB_KEY_RELEASE) return state_->keysDown.erase(keycode) > 0;
+  // Key events are never swallowed: Qt takes the server time from them, and without a recent time
+  // the clipboard written in answer to the press would be refused to Nolv (ICCCM selection times).
+  if (type == XCB_KEY_RELEASE) {
+    state_->keysDown.erase(keycode);
+    return false;
+  }
 
   std::vector<int> matched;
   for (const Entry& entry : state_->entries) {
@@ -214,7 +219,7 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
   }
   if (matched.empty()) return false;
   // A held key repeats its press; the hotkey fires once per press.
-  if (!state_->keysDown.insert(keycode).second) return true;
+  if (!state_->keysDown.insert(keycode).second) return false;
   for (int id : matched) {
     std::weak_ptr<State> weak = state_;
     state_->loop.Post([weak, id] {
@@ -228,7 +233,7 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
       if (handler) handler();
     });
   }
-  return true;
+  return false;
 }
 
 std::vector<X11Hotkeys::Grab> X11Hotkeys::Grabs() const {

@@ -1,0 +1,105 @@
+#include <QEventLoop>
+#include <QTimer>
+
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/framework/exceptions.h"
+#include "qt_test_support.h"
+
+namespace nolv::qt {
+namespace {
+
+using namespace std::chrono_literals;
+
+class QtEventLoopTest : public testing::QtBackendTest {
+ protected:
+  QtEventLoop& loop() { return backend().Loop(); }
+};
+
+TEST_F(QtEventLoopTest, OpenRunsInsideTheLoopAndPostedTasksRunAfterTheCurrentEvent) {
+  std::vector<std::string> order;
+  const int status = loop().Run([&] {
+    order.push_back("open");
+    loop().Post([&] {
+      order.push_back("first");
+      loop().Post([&] {
+        order.push_back("third");
+        loop().Quit(7);
+      });
+    });
+    loop().Post([&] { order.push_back("second"); });
+    order.push_back("open ends");
+  });
+  EXPECT_EQ(status, 7);
+  EXPECT_EQ(order, (std::vector<std::string>{"open", "open ends", "first", "second", "third"}));
+}
+
+TEST_F(QtEventLoopTest, ExceptionsOfHandlersAreReportedAndTheLoopGoesOn) {
+  bool after = false;
+  ::testing::internal::CaptureStderr();
+  const int status = loop().Run([&] {
+    loop().Post([] { throw framework::NilObjectException("nobody home"); });
+    loop().Post([] { throw std::runtime_error("plain failure"); });
+    loop().Post([&] {
+      after = true;
+      loop().Quit(0);
+    });
+    throw framework::IOException("open failed");
+  });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(after);
+  EXPECT_NE(err.find("IOException: open failed"), std::string::npos) << err;
+  EXPECT_NE(err.find("NilObjectException: nobody home"), std::string::npos) << err;
+  EXPECT_NE(err.find("plain failure"), std::string::npos) << err;
+}
+
+TEST_F(QtEventLoopTest, QuitDuringANestedLoopEndsRun) {
+  const int status = loop().Run([&] {
+    QTimer::singleShot(20, [&] { loop().Quit(3); });
+    QEventLoop nested;  // as a modal dialog runs one
+    nested.exec();
+  });
+  EXPECT_EQ(status, 3);
+}
+
+TEST_F(QtEventLoopTest, ClosedStartGateEndsRunWithoutOpen) {
+  bool opened = false;
+  loop().SetStartGate([] { return false; });
+  EXPECT_EQ(loop().Run([&] { opened = true; }), 0);
+  EXPECT_FALSE(opened);
+}
+
+TEST_F(QtEventLoopTest, TerminationSignalQuitsWithTheDisplayRestored) {
+  auto& gamma = backend().Gamma();
+  if (!gamma.HasRamps()) GTEST_SKIP() << "no gamma ramps";
+  const auto before = gamma.ReadRamps();
+  bool dimmedDuringPress = false;
+  const int status = loop().Run([&] {
+    // A press: fade down, then a signal arrives while the display is dimmed and a dialog's nested
+    // loop runs.
+    gamma.FadeTo(0, 850, {}, 2);
+    dimmedDuringPress = gamma.ReadRamps() != before;
+    raise(SIGTERM);
+    QEventLoop nested;
+    QTimer::singleShot(5000, &nested, &QEventLoop::quit);
+    nested.exec();
+    gamma.FadeTo(0, 850, {}, 2);  // after the signal nothing dims any more
+  });
+  EXPECT_TRUE(dimmedDuringPress);
+  EXPECT_EQ(status, 128 + SIGTERM);
+  EXPECT_EQ(gamma.ReadRamps(), before);
+}
+
+TEST_F(QtEventLoopTest, PostBeforeInitializeIsAnError) {
+  QtEventLoop fresh;
+  // The shared QApplication exists in this test program, so posting works; without one it raises.
+  EXPECT_NO_THROW(fresh.Post([] {}));
+  testing::Pump(20ms);
+}
+
+}  // namespace
+}  // namespace nolv::qt

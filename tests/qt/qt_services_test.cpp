@@ -1,0 +1,170 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "qt_test_support.h"
+
+namespace nolv::qt {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::DialogAnswer;
+using platform::MessageDialogModel;
+
+struct SeenDialog {
+  QString title, text, informative;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  bool staysOnTop = false;
+};
+
+// Looks at the modal message box once it is up, then presses the button captioned `press` (or the
+// Escape key when `press` is empty).
+void AnswerNextDialog(SeenDialog& seen, const QString& press) {
+  QTimer::singleShot(50, [&seen, press] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      AnswerNextDialog(seen, press);
+      return;
+    }
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.informative = box->informativeText();
+    seen.icon = box->icon();
+    seen.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+    for (QAbstractButton* button : box->buttons()) {
+      if (!press.isEmpty() && button->text() == press) {
+        button->click();
+        return;
+      }
+    }
+    // Escape; also when the button asked for is not there, so that a failing test cannot hang.
+    box->reject();
+  });
+}
+
+class QtServicesTest : public testing::QtBackendTest {};
+
+TEST_F(QtServicesTest, AlertShowsItsTextsIconAndOnlyTheVisibleButtons) {
+  MessageDialogModel model;
+  model.icon = 1;
+  model.message = "Warning from Nolv";
+  model.explanation = "\xe2\x80\xa2 Combining Character detected.\n\xe2\x80\xa2 Emoji Modifier detected.";
+  model.action = {"OK", true};
+  model.cancel = {"Cancel", false};
+  model.alternate = {"Other", false};
+  SeenDialog seen;
+  AnswerNextDialog(seen, "OK");
+  EXPECT_EQ(backend().Dialogs().ShowMessageDialog(model), DialogAnswer::Action);
+  EXPECT_EQ(seen.text, "Warning from Nolv");
+  EXPECT_EQ(seen.informative.toStdString(), model.explanation);
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+  EXPECT_EQ(seen.buttons, QStringList{"OK"});
+  EXPECT_TRUE(seen.staysOnTop);
+  EXPECT_FALSE(seen.title.isEmpty());
+}
+
+TEST_F(QtServicesTest, DialogAnswersTheButtonPressed) {
+  const struct {
+    int icon;
+    QMessageBox::Icon shown;
+    QString press;
+    DialogAnswer answer;
+  } cases[] = {
+      {0, QMessageBox::Information, "Go", DialogAnswer::Action},
+      {2, QMessageBox::Critical, "Stop", DialogAnswer::Cancel},
+      {3, QMessageBox::Question, "Other", DialogAnswer::Alternate},
+      {9, QMessageBox::NoIcon, "", DialogAnswer::Cancel},  // Escape answers Cancel
+  };
+  for (const auto& c : cases) {
+    MessageDialogModel model;
+    model.icon = c.icon;
+    model.title = "Question";
+    model.action = {"Go", true};
+    model.cancel = {"Stop", true};
+    model.alternate = {"Other", true};
+    SeenDialog seen;
+    AnswerNextDialog(seen, c.press);
+    EXPECT_EQ(backend().Dialogs().ShowMessageDialog(model), c.answer) << c.press.toStdString();
+    EXPECT_EQ(seen.icon, c.shown);
+    EXPECT_EQ(seen.title, "Question");
+    EXPECT_EQ(seen.buttons.size(), 3);
+  }
+}
+
+TEST_F(QtServicesTest, DialogWithEveryButtonHiddenCanStillBeClosed) {
+  MessageDialogModel model;
+  model.action.visible = false;
+  SeenDialog seen;
+  AnswerNextDialog(seen, "");
+  EXPECT_EQ(backend().Dialogs().ShowMessageDialog(model), DialogAnswer::Action);
+  EXPECT_EQ(seen.buttons, QStringList{"OK"});
+}
+
+TEST_F(QtServicesTest, MessageBoxShowsItsTextWithOneButton) {
+  SeenDialog seen;
+  AnswerNextDialog(seen, "");
+  backend().Dialogs().ShowMessageBox("RegEx Error: \nmissing )");
+  EXPECT_EQ(seen.text, "RegEx Error: \nmissing )");
+  ASSERT_EQ(seen.buttons.size(), 1);
+  EXPECT_EQ(seen.buttons[0].remove('&'), "OK");
+}
+
+TEST_F(QtServicesTest, SuperKeyStateComesFromTheServer) {
+  auto& keyboard = backend().Keyboard();
+  EXPECT_FALSE(keyboard.CommandKeyDown());
+  for (const char* key : {"Super_L", "Super_R"}) {
+    ASSERT_TRUE(testing::Xdotool({"keydown", key}));
+    EXPECT_TRUE(keyboard.CommandKeyDown()) << key;
+    ASSERT_TRUE(testing::Xdotool({"keyup", key}));
+    EXPECT_FALSE(keyboard.CommandKeyDown()) << key;
+  }
+  // Other modifiers are not Command.
+  ASSERT_TRUE(testing::Xdotool({"keydown", "Control_L", "keydown", "Alt_L"}));
+  EXPECT_FALSE(keyboard.CommandKeyDown());
+  ASSERT_TRUE(testing::Xdotool({"keyup", "Alt_L", "keyup", "Control_L"}));
+}
+
+TEST_F(QtServicesTest, ExecutablePathIsThisProgram) {
+  const std::filesystem::path path = backend().Application().ExecutablePath();
+  EXPECT_TRUE(path.is_absolute());
+  EXPECT_EQ(path.filename(), "test_qt");
+}
+
+TEST_F(QtServicesTest, AboutPanelShowsNameVersionAndIconOnce) {
+  backend().Application().ShowAboutPanel({"nolv", "4.4.0", ""});
+  backend().Application().ShowAboutPanel({"nolv", "4.4.0", "/no/such/icon.png"});
+  testing::Pump(50ms);
+  QList<QMessageBox*> panels;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) panels << box;
+  }
+  ASSERT_EQ(panels.size(), 1);
+  EXPECT_FALSE(panels[0]->isModal());
+  EXPECT_TRUE(panels[0]->text().contains("nolv"));
+  EXPECT_TRUE(panels[0]->text().contains("4.4.0"));
+  EXPECT_FALSE(panels[0]->iconPixmap().isNull());
+  panels[0]->close();
+}
+
+TEST_F(QtServicesTest, ScreensFollowQtWithStableIds) {
+  const auto screens = backend().Screens().Screens();
+  ASSERT_EQ(screens.size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
+  const QRect primary = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(screens[0].frame.left, primary.left());
+  EXPECT_EQ(screens[0].frame.width, primary.width());
+  EXPECT_EQ(screens[0].frame.height, primary.height());
+  EXPECT_LE(screens[0].available.width, screens[0].frame.width);
+  EXPECT_NE(screens[0].id, -1);
+  EXPECT_EQ(backend().Screens().Screens()[0].id, screens[0].id);
+}
+
+}  // namespace
+}  // namespace nolv::qt
