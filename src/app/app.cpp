@@ -11,6 +11,7 @@
 #include "platform/framework/text.h"
 #include "preferences/preferences.h"
 #include "ui/window_ex.h"
+#include "ui/window_setting.h"
 
 namespace nolv {
 
@@ -52,7 +53,8 @@ bool App::_AppAbout_Action() {
 }
 
 bool App::_FilePreferences_Action() {
-  // The settings window arrives with the ui module; until then the item has nothing to show.
+  // The open window when there is one (brought to the front as it is), otherwise a new one.
+  nolv::WindowSetting().Show();
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/cocoa/ns_window.h"
 #include "platform/framework/check_box.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/menu_bar.h"
 #include "platform/framework/popup_menu.h"
 #include "platform/framework/push_button.h"
 #include "platform/framework/text.h"
@@ -40,11 +41,7 @@ void Window::MenuBar(class MenuBar* value) {
   if (peer_) PushMenuBar();
 }
 
-void Window::PushMenuBar() {
-  // The native menu of a framework menu bar is reached through the menu bar itself once it offers
-  // it; until then the window shows the application's menu only.
-  peer_->SetMenuBar(nullptr);
-}
+void Window::PushMenuBar() { peer_->SetMenuBar(menuBar_ != nullptr ? menuBar_->NativeMenu() : nullptr); }
 
 int Window::Width() const { return peer_ ? Truncate(peer_->Frame().width) : model_.width; }
 int Window::Height() const { return peer_ ? Truncate(peer_->Frame().height) : model_.height; }
