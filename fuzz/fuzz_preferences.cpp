@@ -1,5 +1,5 @@
-// Arbitrary bytes as the preferences file: loading, reading the three settings and saving must never
-// crash, hang or leak, whatever the file holds.
+// Arbitrary bytes as the preferences file: loading, reading the three settings and saving must
+// never crash, hang or leak, whatever the file holds.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,7 +22,8 @@ const fs::path& PrefsFile() {
   static const fs::path file = [] {
     // In memory where possible: every Save flushes to disk, which would dominate each run.
     std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "nolv-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) abort();
     setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);

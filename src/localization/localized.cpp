@@ -4,6 +4,8 @@
 
 namespace nolv::Localized {
 
+// Source texts are UTF-8, so "\u2022" is the bullet the alert lines begin with.
+
 using framework::_GetLocalizedString;
 
 std::string kSave(std::string_view language) {
@@ -15,7 +17,8 @@ std::string kCancel(std::string_view language) {
 }
 
 std::string Warning_if_any_of_these_characters(std::string_view language) {
-  return _GetLocalizedString("Localized.Warning_if_any_of_these_characters", "Warning if any of these characters", language);
+  return _GetLocalizedString("Localized.Warning_if_any_of_these_characters",
+                             "Warning if any of these characters", language);
 }
 
 std::string kNolv_Preferences(std::string_view language) {
@@ -27,45 +30,52 @@ std::string kFound_in_clipboard_text(std::string_view language) {
 }
 
 std::string kExp_Combining_Character(std::string_view language) {
-  return _GetLocalizedString("Localized.kExp_Combining_Character", "\xE2\x80\xA2" " Combining Character detected.", language);
+  return _GetLocalizedString("Localized.kExp_Combining_Character",
+                             "\u2022 Combining Character detected.", language);
 }
 
 std::string kExp_Emoji_Modifier(std::string_view language) {
-  return _GetLocalizedString("Localized.kExp_Emoji_Modifier", "\xE2\x80\xA2" " Emoji Modifier detected.", language);
+  return _GetLocalizedString("Localized.kExp_Emoji_Modifier", "\u2022 Emoji Modifier detected.",
+                             language);
 }
 
 // Seven lines, one per kind the warning looks for, in the order of the alert lines; no line
 // feed after the last.
 std::string Warning_characters(std::string_view language) {
   return _GetLocalizedString("Localized.Warning_characters",
-      "- Combining Character\n"
-      "- Emoji Modifier\n"
-      "- Regional Indicator Symbol\n"
-      "- Private Use Area (PUA)\n"
-      "- CJK Radical/Kangxi Radical\n"
-      "- CJK Compatible Ideograph\n"
-      "- Vertical Text Punctuation",
-      language);
+                             "- Combining Character\n"
+                             "- Emoji Modifier\n"
+                             "- Regional Indicator Symbol\n"
+                             "- Private Use Area (PUA)\n"
+                             "- CJK Radical/Kangxi Radical\n"
+                             "- CJK Compatible Ideograph\n"
+                             "- Vertical Text Punctuation",
+                             language);
 }
 
 std::string kExp_RI(std::string_view language) {
-  return _GetLocalizedString("Localized.kExp_RI", "\xE2\x80\xA2" " Regional Indicator Symbol detected.", language);
+  return _GetLocalizedString("Localized.kExp_RI", "\u2022 Regional Indicator Symbol detected.",
+                             language);
 }
 
 std::string kExp_PUA(std::string_view language) {
-  return _GetLocalizedString("Localized.kExp_PUA", "\xE2\x80\xA2" " Private Use Area (PUA) detected.", language);
+  return _GetLocalizedString("Localized.kExp_PUA", "\u2022 Private Use Area (PUA) detected.",
+                             language);
 }
 
 std::string kExp_KR(std::string_view language) {
-  return _GetLocalizedString("Localized.kExp_KR", "\xE2\x80\xA2" " CJK Radical/Kangxi Radical detected.", language);
+  return _GetLocalizedString("Localized.kExp_KR", "\u2022 CJK Radical/Kangxi Radical detected.",
+                             language);
 }
 
 std::string kExp_CI(std::string_view language) {
-  return _GetLocalizedString("Localized.kExp_CI", "\xE2\x80\xA2" " CJK Compatible Ideograph detected.", language);
+  return _GetLocalizedString("Localized.kExp_CI", "\u2022 CJK Compatible Ideograph detected.",
+                             language);
 }
 
 std::string kExp_VP(std::string_view language) {
-  return _GetLocalizedString("Localized.kExp_VP", "\xE2\x80\xA2" " Vertical Text Punctuation detected.", language);
+  return _GetLocalizedString("Localized.kExp_VP", "\u2022 Vertical Text Punctuation detected.",
+                             language);
 }
 
 }  // namespace nolv::Localized

@@ -12,7 +12,8 @@ namespace nolv::Preferences {
 // The store; nullptr until Initialize.
 extern std::unique_ptr<PrefsClass> Prefs;
 
-// Replaces Prefs by a new, empty store for the application name (the running executable's file name).
+// Replaces Prefs by a new, empty store for the application name (the running executable's file
+// name).
 void Initialize(const std::string& appName);
 
 }  // namespace nolv::Preferences

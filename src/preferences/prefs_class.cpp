@@ -40,7 +40,9 @@ bool PrefsClass::Load() {
 
 Variant PrefsClass::Operator_Lookup(const std::string& name) const { return Get(name); }
 
-void PrefsClass::Operator_Lookup(const std::string& name, const Variant& value) { Set(name, value); }
+void PrefsClass::Operator_Lookup(const std::string& name, const Variant& value) {
+  Set(name, value);
+}
 
 bool PrefsClass::Save() {
   if (!mPrefsFile) return false;

@@ -1,3 +1,5 @@
+#include "localization/localized.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "localization/localized.h"
 #include "localization/localized_menu.h"
 #include "platform/framework/jsonitem.h"
 #include "platform/framework/text.h"
@@ -29,8 +30,8 @@ const std::vector<Constant>& Constants() {
   static const std::vector<Constant> constants = {
       {Localized::kSave, "Localized.kSave", "Save"},
       {Localized::kCancel, "Localized.kCancel", "Cancel"},
-      {Localized::Warning_if_any_of_these_characters, "Localized.Warning_if_any_of_these_characters",
-       "Warning if any of these characters"},
+      {Localized::Warning_if_any_of_these_characters,
+       "Localized.Warning_if_any_of_these_characters", "Warning if any of these characters"},
       {Localized::kNolv_Preferences, "Localized.kNolv_Preferences", "Nolv - Preferences"},
       {Localized::kFound_in_clipboard_text, "Localized.kFound_in_clipboard_text",
        "Warning from Nolv"},
@@ -47,8 +48,7 @@ const std::vector<Constant>& Constants() {
       {Localized::kExp_KR, "Localized.kExp_KR",
        "\xE2\x80\xA2 CJK Radical/Kangxi Radical detected."},
       {Localized::kExp_CI, "Localized.kExp_CI", "\xE2\x80\xA2 CJK Compatible Ideograph detected."},
-      {Localized::kExp_VP, "Localized.kExp_VP",
-       "\xE2\x80\xA2 Vertical Text Punctuation detected."},
+      {Localized::kExp_VP, "Localized.kExp_VP", "\xE2\x80\xA2 Vertical Text Punctuation detected."},
       {LocalizedMenu::kDelete, "LocalizedMenu.kDelete", "Delete"},
       {LocalizedMenu::kCut, "LocalizedMenu.kCut", "Cut"},
       {LocalizedMenu::kFile, "LocalizedMenu.kFile", "File"},
@@ -103,9 +103,9 @@ TEST_F(LocalizedTest, EnglishTextsHaveTheirExactForm) {
   EXPECT_EQ(label.size(), 175u);
   EXPECT_EQ(framework::SplitB(label, "\n").size(), 7u);
   EXPECT_NE(label.back(), '\n');
-  for (auto line : {Localized::kExp_Combining_Character, Localized::kExp_Emoji_Modifier,
-                    Localized::kExp_RI, Localized::kExp_PUA, Localized::kExp_KR, Localized::kExp_CI,
-                    Localized::kExp_VP}) {
+  for (auto line :
+       {Localized::kExp_Combining_Character, Localized::kExp_Emoji_Modifier, Localized::kExp_RI,
+        Localized::kExp_PUA, Localized::kExp_KR, Localized::kExp_CI, Localized::kExp_VP}) {
     const std::string text = line("");
     EXPECT_EQ(text.rfind("\xE2\x80\xA2 ", 0), 0u) << text;
     EXPECT_EQ(text.back(), '.') << text;
@@ -121,7 +121,8 @@ TEST_F(LocalizedTest, JapaneseTranslationTakesItsTextsAndFallsBackForTheRest) {
   int translated = 0;
   for (const auto& c : Constants()) {
     SCOPED_TRACE(c.key);
-    const bool usable = ja.HasName(c.key) && ja.Value(c.key).Type() == framework::Variant::Types::Text &&
+    const bool usable = ja.HasName(c.key) &&
+                        ja.Value(c.key).Type() == framework::Variant::Types::Text &&
                         !ja.Value(c.key).StringValue().empty();
     if (usable) {
       ++translated;

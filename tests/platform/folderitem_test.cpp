@@ -28,7 +28,8 @@ TEST(FolderItemTest, ChildTakesOnlyPlainNames) {
     EXPECT_EQ(child.Path(), TestHome() / name);
     EXPECT_EQ(child.Name(), name);
   }
-  for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "/etc", "../x", std::string("a\0b", 3)}) {
+  for (const std::string& name :
+       std::vector<std::string>{"", ".", "..", "a/b", "/etc", "../x", std::string("a\0b", 3)}) {
     SCOPED_TRACE(name);
     EXPECT_THROW(home.Child(name), IOException);
   }

@@ -119,9 +119,7 @@ TEST(JSONItemTest, ValidJSONThatIsNotAnObjectLoadsButHasNoMembers) {
 
 TEST(JSONItemTest, DeepNestingIsRefusedWithoutCrashing) {
   const std::size_t limit = JSONItem::kMaxDepth;
-  auto nested = [](std::size_t depth) {
-    return std::string(depth, '[') + std::string(depth, ']');
-  };
+  auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
 
   JSONItem item;
   ASSERT_NO_THROW(item.Load(nested(limit)));
@@ -153,12 +151,14 @@ TEST(JSONItemTest, HugeTextLoads) {
 
 TEST(JSONItemTest, ToStringNeverRaisesOnTextThatIsNotUTF8) {
   JSONItem item;
-  item.Value("bad", Variant(std::string("a\xFF" "b")));
+  item.Value("bad", Variant(std::string("a\xFF"
+                                        "b")));
   std::string text;
   ASSERT_NO_THROW(text = item.ToString());
   JSONItem back;
   ASSERT_NO_THROW(back.Load(text));  // what is written reads back
-  EXPECT_EQ(back.Value("bad"), Variant("a\xEF\xBF\xBD" "b"));
+  EXPECT_EQ(back.Value("bad"), Variant("a\xEF\xBF\xBD"
+                                       "b"));
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ TEST(PrefsClassTest, FirstStartCreatesTheFolderAndSaveCreatesTheFile) {
   prefs.Set("IsWarning", Variant(false));
   ASSERT_TRUE(prefs.Save());
   // The indented form, exactly, with no line end after it.
-  EXPECT_EQ(ReadFile(PrefsFile()),
-            "{\n  \"FKey\": \"F19\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"command,option\"\n}");
+  EXPECT_EQ(
+      ReadFile(PrefsFile()),
+      "{\n  \"FKey\": \"F19\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"command,option\"\n}");
   EXPECT_EQ(FolderContents(AppFolder()), std::vector<std::string>{"Nolv.pref"});
 }
 
@@ -81,7 +82,9 @@ TEST(PrefsClassTest, LoadByFileContent) {
   const std::vector<Case> cases = {
       {"empty file", "", true, {}},
       {"white space only", "  \n\t\r\n", true, {}},
-      {"one-line object", R"({"FKey":"F2","IsWarning":false,"Modifiers":"shift"})", true,
+      {"one-line object",
+       R"({"FKey":"F2","IsWarning":false,"Modifiers":"shift"})",
+       true,
        {"IsWarning", "FKey", "Modifiers"}},
       {"some keys", "{\n\"FKey\" : \"F2\"\n}\n", true, {"FKey"}},
       {"null value counts as present", R"({"IsWarning": null})", true, {"IsWarning"}},

@@ -19,7 +19,8 @@ inline fs::path PrefsFile() { return AppFolder() / "Nolv.pref"; }
 
 inline std::string ReadFile(const fs::path& path) {
   std::string text(fs::file_size(path), '\0');
-  std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+  std::ifstream(path, std::ios::binary)
+      .read(text.data(), static_cast<std::streamsize>(text.size()));
   return text;
 }
 

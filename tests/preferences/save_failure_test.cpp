@@ -19,7 +19,8 @@ namespace {
 using framework::Variant;
 using namespace test;
 
-const std::string kOldText = "{\n  \"FKey\": \"F5\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"shift\"\n}";
+const std::string kOldText =
+    "{\n  \"FKey\": \"F5\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"shift\"\n}";
 
 // While it lives, writing past `bytes` into any file fails with EFBIG, as on a full disk.
 class FileSizeLimit {
@@ -61,7 +62,8 @@ TEST_F(SaveFailureTest, WriteFailingPartWayKeepsTheOldFile) {
   }
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadFile(PrefsFile()), kOldText);
-  EXPECT_EQ(FolderContents(AppFolder()), std::vector<std::string>{"Nolv.pref"});  // no temporary left
+  EXPECT_EQ(FolderContents(AppFolder()),
+            std::vector<std::string>{"Nolv.pref"});  // no temporary left
   // Once the disk has room again, the next Save succeeds with what memory holds.
   EXPECT_TRUE(mPrefs.Save());
   PrefsClass again("Nolv");

@@ -13,8 +13,8 @@ class FolderItem {
   FolderItem() = default;
   explicit FolderItem(std::filesystem::path path) : mPath(std::move(path)) {}
 
-  // The item of that name inside this folder, whether or not it exists. Raises IOException for a name
-  // that is no single file name: empty, ".", "..", or holding "/" or a NUL byte.
+  // The item of that name inside this folder, whether or not it exists. Raises IOException for a
+  // name that is no single file name: empty, ".", "..", or holding "/" or a NUL byte.
   FolderItem Child(std::string_view name) const;
 
   // True when something exists at the path (a symbolic link counts by what it points to).
@@ -27,8 +27,8 @@ class FolderItem {
   std::string NativePath() const { return mPath.string(); }
   const std::filesystem::path& Path() const { return mPath; }
 
-  // Creates the folder (its parent must exist). True when it was created; false when it could not be
-  // (already there, missing parent, no permission).
+  // Creates the folder (its parent must exist). True when it was created; false when it could not
+  // be (already there, missing parent, no permission).
   bool CreateAsFolder() const;
   // Deletes the file, link or empty folder. True when something was deleted.
   bool Delete() const;

@@ -9,8 +9,8 @@ namespace {
 bool IsJSONSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Refuses, before the parser builds anything, text whose brackets nest deeper than the limit
-// (brackets inside strings do not count) and text holding a NUL byte, which JSON never allows raw but
-// which the parser would take for the end of the text, ignoring whatever follows it.
+// (brackets inside strings do not count) and text holding a NUL byte, which JSON never allows raw
+// but which the parser would take for the end of the text, ignoring whatever follows it.
 void CheckDepthAndNUL(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) throw JSONException("not valid JSON: a NUL byte");
   std::size_t depth = 0;

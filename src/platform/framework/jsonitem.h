@@ -1,14 +1,13 @@
 #pragma once
-// The framework's JSON class over nlohmann/json. A JSONItem holds one JSON value, an empty object when
-// constructed. Load accepts any valid JSON text (also an array, number or text at the top); the
-// member operations (HasName, Value) work on objects: on any other value HasName answers false and
-// Value raises JSONException.
+// The framework's JSON class over nlohmann/json. A JSONItem holds one JSON value, an empty object
+// when constructed. Load accepts any valid JSON text (also an array, number or text at the top);
+// the member operations (HasName, Value) work on objects: on any other value HasName answers false
+// and Value raises JSONException.
 
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/framework/variant.h"
 
@@ -16,8 +15,8 @@ namespace nolv::framework {
 
 class JSONItem {
  public:
-  // Texts nested deeper than this are refused by Load: writing and copying such a value would recurse
-  // once per level.
+  // Texts nested deeper than this are refused by Load: writing and copying such a value would
+  // recurse once per level.
   static constexpr std::size_t kMaxDepth = 512;
 
   JSONItem() : mValue(nlohmann::json::object()) {}
@@ -37,8 +36,8 @@ class JSONItem {
   // not valid JSON (a raw NUL byte anywhere included) or nests deeper than kMaxDepth.
   void Load(std::string_view text);
 
-  // The JSON text of the content, compact or expanded as Compact says. A text value that is not valid
-  // UTF-8 is written with U+FFFD in place of the bad bytes rather than failing.
+  // The JSON text of the content, compact or expanded as Compact says. A text value that is not
+  // valid UTF-8 is written with U+FFFD in place of the bad bytes rather than failing.
   std::string ToString() const;
 
   // The JSON value held.

@@ -5,12 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/framework/exceptions.h"
 #include "platform/framework/folderitem.h"
@@ -30,8 +29,8 @@ const char* NonEmptyEnv(const char* name) {
 }
 
 // "ja_JP.UTF-8@euro" gives "ja_JP"; "pt-br" gives "pt_BR"; "C", "POSIX" and anything that is not a
-// plain language code give "". Only letters, digits and one "_" survive, so a language can never name
-// a file outside the translation folders.
+// plain language code give "". Only letters, digits and one "_" survive, so a language can never
+// name a file outside the translation folders.
 std::string NormalizeLanguage(std::string_view tag) {
   const std::size_t end = tag.find_first_of(".@");
   if (end != std::string_view::npos) tag = tag.substr(0, end);

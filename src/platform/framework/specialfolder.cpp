@@ -31,8 +31,8 @@ FolderItem ApplicationData() {
   } else {
     folder = HomeFolder() / ".config";
   }
-  // On a fresh account ~/.config may not exist yet, and applications create their own folders inside
-  // it. Failures are left for the caller's file operations to report.
+  // On a fresh account ~/.config may not exist yet, and applications create their own folders
+  // inside it. Failures are left for the caller's file operations to report.
   if (mkdir(folder.c_str(), 0700) != 0 && errno == ENOENT) {
     std::error_code ec;
     std::filesystem::create_directories(folder.parent_path(), ec);

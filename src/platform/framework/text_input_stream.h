@@ -10,7 +10,8 @@ namespace nolv::framework {
 class TextInputStream {
  public:
   // Opens a regular file for reading. Raises IOException when it cannot: missing, no permission, a
-  // folder, or something that is no regular file (a FIFO or device, which could block or never end).
+  // folder, or something that is no regular file (a FIFO or device, which could block or never
+  // end).
   static TextInputStream Open(const FolderItem& file);
 
   TextInputStream(TextInputStream&& other) noexcept;

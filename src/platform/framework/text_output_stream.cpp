@@ -39,7 +39,8 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& target) {
 }
 
 std::string RandomSuffix(std::mt19937_64& engine) {
-  static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr char kAlphabet[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
   std::string suffix(8, 'x');
   for (char& c : suffix) c = kAlphabet[pick(engine)];
@@ -67,8 +68,9 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file) {
 TextOutputStream TextOutputStream::CreateReplacing(const FolderItem& file) {
   const std::filesystem::path target = ResolveTarget(file.Path());
   if (target.filename().empty()) Fail("cannot create", target.string(), EISDIR);
-  // Only a regular file is replaced; a folder or a device in its place is reported now, not at Commit.
-  if (struct stat existing {}; stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+  // Only a regular file is replaced; a folder or a device in its place is reported now, not at
+  // Commit.
+  if (struct stat existing{}; stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
     Fail("cannot create", target.string(), S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
   }
   // The temporary must live in the target's folder: a rename is only atomic within one file system.
@@ -82,7 +84,7 @@ TextOutputStream TextOutputStream::CreateReplacing(const FolderItem& file) {
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       // Keep the permissions the user gave the old file (it may be private on purpose).
-      if (struct stat old {}; stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      if (struct stat old{}; stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         static_cast<void>(fchmod(fd, old.st_mode & 07777));
       }
       return TextOutputStream(fd, temporary.string(), target.string());

@@ -4,9 +4,9 @@
 // Two ways to open one:
 // - Create: the file itself is created, or emptied when it exists, and written in place.
 // - CreateReplacing: the text goes to a new temporary file in the same folder; Commit flushes it to
-//   disk and renames it over the target, so the target holds either its old text or the whole new one,
-//   never a part. A stream released without Commit (or whose Commit failed) removes its temporary and
-//   leaves the target as it was.
+//   disk and renames it over the target, so the target holds either its old text or the whole new
+//   one, never a part. A stream released without Commit (or whose Commit failed) removes its
+//   temporary and leaves the target as it was.
 
 #include <string>
 #include <string_view>
@@ -28,8 +28,8 @@ class TextOutputStream {
   TextOutputStream& operator=(TextOutputStream&& other) noexcept;
   TextOutputStream(const TextOutputStream&) = delete;
   TextOutputStream& operator=(const TextOutputStream&) = delete;
-  // Closes the file; for a replacing stream without Commit, removes the temporary. Errors are ignored
-  // here: call Commit or Close to learn of them.
+  // Closes the file; for a replacing stream without Commit, removes the temporary. Errors are
+  // ignored here: call Commit or Close to learn of them.
   ~TextOutputStream();
 
   // Raises IOException when writing fails (disk full, file size limit) or the stream is closed.
@@ -37,8 +37,9 @@ class TextOutputStream {
   // Closes the file. Raises IOException when the system reports that the data could not be written.
   // For a replacing stream Close is the same as releasing it without Commit.
   void Close();
-  // Replacing streams only: flushes the temporary to disk, closes it and renames it over the target.
-  // Raises IOException on any failure, after removing the temporary; the target is then untouched.
+  // Replacing streams only: flushes the temporary to disk, closes it and renames it over the
+  // target. Raises IOException on any failure, after removing the temporary; the target is then
+  // untouched.
   void Commit();
 
  private:

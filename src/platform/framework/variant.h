@@ -1,6 +1,6 @@
 #pragma once
-// A variant: one JSON value (null, Boolean, number, text, object or array), as the preferences store
-// hands values in and out.
+// A variant: one JSON value (null, Boolean, number, text, object or array), as the preferences
+// store hands values in and out.
 //
 // Conversions, defined for every type so that a hand-edited preferences file cannot make them fail:
 //
@@ -14,14 +14,13 @@
 // | object / array    | false                                | the compact JSON text              |
 //
 // IntegerValue and DoubleValue: null, object and array give 0; Booleans 0 or 1; a text is read as
-// Val reads it ("12abc" gives 12, "abc" gives 0); a double is truncated toward zero and clamped to the
-// int64 range for IntegerValue (NaN gives 0).
+// Val reads it ("12abc" gives 12, "abc" gives 0); a double is truncated toward zero and clamped to
+// the int64 range for IntegerValue (NaN gives 0).
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace nolv::framework {
 
