@@ -37,6 +37,8 @@ KeyEquivalent ParseShortcut(std::string_view shortcut) {
     }
   }
 
+  // A doubled or dangling "+" among the modifiers ("Cmd++W") is no shortcut we can read.
+  if (!modifierWords.empty() && modifierWords.back() == '+') return {};
   KeyEquivalent result;
   while (!modifierWords.empty()) {
     const std::size_t plus = modifierWords.find('+');
