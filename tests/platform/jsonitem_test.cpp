@@ -58,6 +58,7 @@ TEST(JSONItemTest, LoadAcceptsAnyLayoutAndBlankText) {
       {"compact", "{\"a\":1,\"b\":null}", {"a", "b"}},
       {"spread out", "\n{\n\t\"a\" :\r\n 1 }\n\n", {"a"}},
       {"byte order mark", "\xEF\xBB\xBF{\"a\":true}", {"a"}},
+      {"byte order mark alone", "\xEF\xBB\xBF\n", {}},
       {"unicode key", "{\"\xE6\x97\xA5\\u672c\":\"x\"}", {"\xE6\x97\xA5\xE6\x9C\xAC"}},
       {"brackets inside a string", "{\"a\":\"[[[{{{\\\"]]\"}", {"a"}},
   };

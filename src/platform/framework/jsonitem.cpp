@@ -77,7 +77,8 @@ void JSONItem::Value(std::string_view name, const Variant& value) {
 }
 
 void JSONItem::Load(std::string_view text) {
-  std::size_t firstContent = 0;
+  // A byte order mark that an editor put before an otherwise blank file does not make it invalid.
+  std::size_t firstContent = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (firstContent < text.size() && IsJSONSpace(text[firstContent])) ++firstContent;
   if (firstContent == text.size()) {
     mValue = nlohmann::json::object();

@@ -31,8 +31,8 @@ class JSONItem {
   // Adds the member or replaces its value. Raises JSONException when the item is not an object.
   void Value(std::string_view name, const Variant& value);
 
-  // Replaces the whole content with the parsed text. Empty text, or text of JSON white space only,
-  // gives an empty object. Raises JSONException, with the content left unchanged, for text that is
+  // Replaces the whole content with the parsed text (a leading UTF-8 byte order mark is skipped).
+  // Empty text, or text of JSON white space only, gives an empty object. Raises JSONException, with the content left unchanged, for text that is
   // not valid JSON (a raw NUL byte anywhere included) or nests deeper than kMaxDepth.
   void Load(std::string_view text);
 
