@@ -24,7 +24,9 @@ int RegExMBS::Execute(std::string_view text, std::int64_t start) {
   if (!compiled_) return PCRE2_ERROR_NULL;
   if (start < 0 || static_cast<std::uint64_t>(start) > text.size()) return PCRE2_ERROR_BADOFFSET;
   // One call checks the subject's UTF-8 once; an invalid subject answers a negative UTF error.
-  const auto result = framework::pcre2::Match(*compiled_, text, static_cast<std::size_t>(start), 0);
+  const std::uint32_t options = ExecuteOptionNoUTF8Check ? PCRE2_NO_UTF_CHECK : 0;
+  const auto result =
+      framework::pcre2::Match(*compiled_, text, static_cast<std::size_t>(start), options);
   return result.rc > 0 ? result.rc : (result.rc == 0 ? 1 : result.rc);
 }
 

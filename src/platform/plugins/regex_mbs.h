@@ -30,6 +30,11 @@ class RegExMBS {
   bool CompileOptionUngreedy = false;        // quantifiers lazy by default
   bool CompileOptionNewLineAnyCRLF = false;  // CR, LF and CRLF are line breaks (else LF only)
 
+  // Read by Execute: the caller vouches that the subject is valid UTF-8, so the engine skips its own
+  // check of the whole subject (which otherwise runs at every Execute). A subject that is not valid
+  // UTF-8 must then never be passed.
+  bool ExecuteOptionNoUTF8Check = false;
+
   int VecSize() const { return vecSize_; }
 
   // True when the pattern compiled; otherwise ErrorMessage says why and Execute finds nothing until
