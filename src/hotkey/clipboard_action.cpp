@@ -52,11 +52,13 @@ void run(std::int64_t identifier) {
   text = UnicodeNormalization::NFC_Safety(text);
 
   if (App().IsWarning) {
-    // Every test runs, so the alert lists every kind present, not just the first found.
+    // Every test runs, so the alert lists every kind present, not just the first found. The text
+    // is valid UTF-8: stringForType gives nothing else, and normalising keeps it so.
     std::array<bool, kWarningKindCount> found{};
     bool any = false;
     for (std::size_t k = 0; k < kWarningKindCount; ++k) {
-      found[k] = RegEx_MBS::RegExMBS_Match(text, WarningKinds()[k].pattern, false);
+      found[k] = RegEx_MBS::RegExMBS_Match(text, WarningKinds()[k].pattern, false,
+                                           RegEx_MBS::Subject::ValidUTF8);
       any = any || found[k];
     }
     if (any) {

@@ -15,7 +15,7 @@ namespace {
 [[maybe_unused]] const bool kReset = (framework::AddFinalizer([] { r.reset(); }), true);
 }  // namespace
 
-bool RegExMBS_Match(std::string_view text, std::string_view pattern, bool caseless) {
+bool RegExMBS_Match(std::string_view text, std::string_view pattern, bool caseless, Subject subject) {
   if (framework::LenB(text) == 0 || framework::LenB(pattern) == 0) return false;
   makeRegExMBS(caseless);
   // Held locally: the message box below runs a modal loop, in which another test may replace `r`.
@@ -24,6 +24,7 @@ bool RegExMBS_Match(std::string_view text, std::string_view pattern, bool casele
     framework::MsgBox("RegEx Error: " + framework::EndOfLine() + engine->ErrorMessage());
     return false;
   }
+  engine->ExecuteOptionNoUTF8Check = subject == Subject::ValidUTF8;
   return engine->Execute(text, 0) > 0;
 }
 

@@ -63,6 +63,13 @@ TEST(RegExMBSMatch, AnswersWhetherThePatternMatchesAnywhere) {
   for (const auto& c : cases) {
     EXPECT_EQ(RegEx_MBS::RegExMBS_Match(c.text, c.pattern, c.caseless), c.matches)
         << c.pattern << " in " << c.text;
+    // A caller's promise of valid text changes nothing but the work done.
+    if (c.text[0] != '\xFF') {
+      EXPECT_EQ(RegEx_MBS::RegExMBS_Match(c.text, c.pattern, c.caseless,
+                                          RegEx_MBS::Subject::ValidUTF8),
+                c.matches)
+          << c.pattern << " in " << c.text;
+    }
   }
   EXPECT_TRUE(Dialogs().Shown().empty());
 }
