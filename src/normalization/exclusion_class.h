@@ -5,8 +5,8 @@
 // singletons such as U+212B ANGSTROM SIGN, composition exclusions such as U+0958, non-starter
 // decompositions such as U+0344) and every code point of the two CJK compatibility ideograph blocks,
 // U+F900..U+FAFF and U+2F800..U+2FA1F, assigned or not: 1174 code points. The same class serves in
-// two shapes: as a regular-expression bracket expression, and as a frozen set for fast membership
-// and span tests.
+// two shapes: as a regular-expression bracket expression, and as a frozen set (with a table lookup,
+// IsProtected, for the normaliser's scan).
 
 #include <unicode/uniset.h>
 
