@@ -6,7 +6,10 @@
 namespace nolv::qt {
 
 QtBackend::QtBackend()
-    : hotkeys_(std::make_unique<X11Hotkeys>(loop_)), windows_(screens_) {
+    : hotkeys_(std::make_unique<X11Hotkeys>(loop_)),
+      menus_(loop_),
+      windows_(loop_, screens_, menus_),
+      responders_(windows_) {
   loop_.SetStartGate([this] { return Start(); });
   gamma_.SetAbortCheck([] { return QtSignalWatch::Pending(); });
   // The display must never stay dimmed after the loop: whatever ended it, the ramps go back.

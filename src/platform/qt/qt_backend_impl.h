@@ -52,8 +52,8 @@ class QtBackend : public platform::Backend {
   X11Gamma gamma_;
   QtScreens screens_;
   QtMenus menus_;
-  QtResponders responders_;
   QtWindows windows_;
+  QtResponders responders_;
   std::unique_ptr<QtSignalWatch> signals_;
 };
 

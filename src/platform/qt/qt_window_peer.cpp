@@ -1,0 +1,401 @@
+#include "platform/qt/qt_window_peer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qt_menus.h"
+#include "platform/qt/qt_screens.h"
+#include "platform/services/event_loop.h"
+
+namespace nolv::qt {
+
+namespace {
+// The title bar's close button and the window manager's close request go to the framework, which
+// decides; the widget never closes on its own.
+class QtWindowWidget : public QWidget {
+ public:
+  explicit QtWindowWidget(std::function<void()> onCloseRequest)
+      : QWidget(nullptr, Qt::Window), onCloseRequest_(std::move(onCloseRequest)) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (onCloseRequest_) onCloseRequest_();
+  }
+
+ private:
+  std::function<void()> onCloseRequest_;
+};
+
+QColor ToColor(platform::Rgb rgb) {
+  return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+Qt::Alignment ToAlignment(int alignment) {
+  switch (alignment) {
+    case 2: return Qt::AlignHCenter | Qt::AlignTop;
+    case 3: return Qt::AlignRight | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+  }
+}
+
+Qt::CheckState ToCheckState(int visualState) {
+  switch (visualState) {
+    case platform::kChecked: return Qt::Checked;
+    case platform::kIndeterminate: return Qt::PartiallyChecked;
+    default: return Qt::Unchecked;
+  }
+}
+
+int FromCheckState(Qt::CheckState state) {
+  switch (state) {
+    case Qt::Checked: return platform::kChecked;
+    case Qt::PartiallyChecked: return platform::kIndeterminate;
+    default: return platform::kUnchecked;
+  }
+}
+}  // namespace
+
+QtWindowPeer::QtWindowPeer(platform::EventLoop& loop, QtScreens& screens, QtMenus& menus,
+                           platform::WindowPeerClient& client, const platform::WindowModel& model)
+    : loop_(loop), screens_(screens), menus_(menus), client_(client), model_(model) {
+  window_ = new QtWindowWidget([this] { RequestClose(); });
+  auto* layout = new QVBoxLayout(window_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  content_ = new QWidget(window_);
+  layout->addWidget(content_);
+  // Return presses the default button, Escape the cancel button, wherever the focus is.
+  for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), window_);
+    QObject::connect(shortcut, &QShortcut::activated, window_, [this] { PressButtonWithRole(true); });
+  }
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+  QObject::connect(escape, &QShortcut::activated, window_, [this] { PressButtonWithRole(false); });
+  Update(model);
+  // Placed before it is first shown, so that Frame is valid from the start: centred on the main
+  // screen's available area (the placements over a parent have no parent here).
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  platform::WindowFrame frame;
+  frame.width = model.width;
+  frame.height = model.height;
+  frame.left = area.left() + (area.width() - model.width) / 2;
+  frame.top = area.top() + std::max(0, (area.height() - model.height) / 2);
+  SetFrame(frame);
+}
+
+QtWindowPeer::~QtWindowPeer() {
+  *alive_ = false;
+  if (!closed_) {
+    window_->hide();
+    window_->deleteLater();
+  }
+}
+
+void QtWindowPeer::PostToClient(std::function<void(platform::WindowPeerClient&)> call) {
+  std::weak_ptr<bool> alive = alive_;
+  platform::WindowPeerClient* client = &client_;
+  loop_.Post([alive, client, call = std::move(call)] {
+    if (auto token = alive.lock(); token && *token) call(*client);
+  });
+}
+
+void QtWindowPeer::Update(const platform::WindowModel& model) {
+  model_ = model;
+  if (closed_) return;
+  window_->setWindowTitle(QString::fromStdString(model.title));
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (model.hasCloseButton) flags |= Qt::WindowCloseButtonHint;
+  if (model.hasMinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (model.hasMaximizeButton && model.resizeable) flags |= Qt::WindowMaximizeButtonHint;
+  if (model.type == 3) flags |= Qt::WindowStaysOnTopHint;  // floating
+  const bool wasVisible = window_->isVisible();
+  if (window_->windowFlags() != flags) {
+    window_->setWindowFlags(flags);
+    if (wasVisible) window_->show();
+  }
+  if (model.resizeable) {
+    content_->setMinimumSize(model.minWidth, model.minHeight);
+    content_->setMaximumSize(model.maxWidth, model.maxHeight);
+  }
+  if (model.hasBackgroundColor) {
+    QPalette palette = content_->palette();
+    palette.setColor(QPalette::Window, ToColor(model.backgroundColor));
+    content_->setPalette(palette);
+    content_->setAutoFillBackground(true);
+  } else {
+    content_->setAutoFillBackground(false);
+  }
+  if (QMenuBar* bar = menuBar_.data(); bar != nullptr) bar->setVisible(model.menuBarVisible);
+}
+
+QWidget* QtWindowPeer::MakeControl(const platform::ControlModel& control) {
+  switch (control.kind) {
+    case platform::ControlKind::PushButton: {
+      auto* button = new QPushButton(content_);
+      QObject::connect(button, &QPushButton::clicked, button, [this, name = control.name] {
+        if (!applying_) PostToClient([name](auto& client) { client.PeerButtonPressed(name); });
+      });
+      return button;
+    }
+    case platform::ControlKind::CheckBox: {
+      auto* box = new QCheckBox(content_);
+      // `clicked` comes from the user only (mouse or space bar), never from pushing the model.
+      QObject::connect(box, &QCheckBox::clicked, box, [this, box, name = control.name] {
+        if (applying_) return;
+        const int state = FromCheckState(box->checkState());
+        PostToClient([name, state](auto& client) { client.PeerCheckBoxChanged(name, state); });
+      });
+      return box;
+    }
+    case platform::ControlKind::PopupMenu: {
+      auto* combo = new QComboBox(content_);
+      QObject::connect(combo, &QComboBox::activated, combo, [this, name = control.name](int index) {
+        if (!applying_) PostToClient([name, index](auto& client) { client.PeerPopupChanged(name, index); });
+      });
+      return combo;
+    }
+    case platform::ControlKind::Separator: {
+      auto* line = new QFrame(content_);
+      line->setFrameShape(control.width >= control.height ? QFrame::HLine : QFrame::VLine);
+      line->setFrameShadow(QFrame::Sunken);
+      return line;
+    }
+    case platform::ControlKind::Label:
+      return new QLabel(content_);
+  }
+  return new QWidget(content_);
+}
+
+void QtWindowPeer::UpdateControl(const platform::ControlModel& control) {
+  if (closed_) return;
+  auto it = controls_.find(control.name);
+  if (it == controls_.end()) {
+    it = controls_.emplace(control.name, ControlEntry{control, MakeControl(control)}).first;
+    creationOrder_.push_back(control.name);
+  } else if (it->second.model.kind != control.kind) {
+    // Another kind under the same name: a new widget in place of the old one.
+    delete it->second.widget.data();
+    it->second.widget = MakeControl(control);
+  }
+  it->second.model = control;
+  ApplyControl(it->second);
+  ApplyTabOrder();
+}
+
+void QtWindowPeer::ApplyControl(ControlEntry& entry) {
+  QWidget* widget = entry.widget;
+  if (widget == nullptr) return;
+  const platform::ControlModel& m = entry.model;
+  applying_ = true;
+  widget->setObjectName(QString::fromStdString(m.name));
+  widget->setGeometry(m.left, m.top, m.width, m.height);
+  widget->setEnabled(m.enabled);
+  widget->setVisible(m.visible);
+  widget->setToolTip(QString::fromStdString(m.tooltip));
+  if (m.kind != platform::ControlKind::Separator) {
+    widget->setFocusPolicy(m.tabStop && m.kind != platform::ControlKind::Label ? Qt::StrongFocus
+                                                                                : Qt::NoFocus);
+    QFont font = QApplication::font();
+    if (m.fontName != "System" && !m.fontName.empty()) font.setFamily(QString::fromStdString(m.fontName));
+    if (m.fontSize > 0) font.setPointSizeF(m.fontSize);
+    font.setBold(m.bold);
+    font.setItalic(m.italic);
+    font.setUnderline(m.underline);
+    widget->setFont(font);
+  }
+  const QString caption = QString::fromStdString(m.caption);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    button->setDefault(m.isDefault);
+  } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    box->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    box->setTristate(m.visualState == platform::kIndeterminate);
+    box->setCheckState(ToCheckState(m.visualState));
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    QStringList rows;
+    for (const std::string& row : m.rows) rows << QString::fromStdString(row);
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+    if (current != rows) {
+      combo->clear();
+      combo->addItems(rows);
+    }
+    combo->setCurrentIndex(m.listIndex >= 0 && m.listIndex < combo->count() ? m.listIndex : -1);
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setWordWrap(m.multiline);
+    label->setAlignment(ToAlignment(m.textAlignment));
+    label->setTextInteractionFlags(m.selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToColor(m.textColor));
+    label->setPalette(palette);
+  }
+  applying_ = false;
+}
+
+void QtWindowPeer::ApplyTabOrder() {
+  std::vector<const ControlEntry*> order;
+  for (const std::string& name : creationOrder_) order.push_back(&controls_.at(name));
+  std::stable_sort(order.begin(), order.end(), [](const ControlEntry* a, const ControlEntry* b) {
+    return a->model.tabIndex < b->model.tabIndex;
+  });
+  QWidget* previous = nullptr;
+  for (const ControlEntry* entry : order) {
+    if (entry->widget == nullptr || entry->widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, entry->widget);
+    previous = entry->widget;
+  }
+}
+
+void QtWindowPeer::PressButtonWithRole(bool defaultRole) {
+  for (const std::string& name : creationOrder_) {
+    const ControlEntry& entry = controls_.at(name);
+    if (entry.model.kind != platform::ControlKind::PushButton) continue;
+    if ((defaultRole ? entry.model.isDefault : entry.model.isCancel) && entry.model.enabled &&
+        entry.model.visible) {
+      PostToClient([name](auto& client) { client.PeerButtonPressed(name); });
+      return;
+    }
+  }
+}
+
+QWidget* QtWindowPeer::Control(const std::string& name) const {
+  auto it = controls_.find(name);
+  return it != controls_.end() ? it->second.widget.data() : nullptr;
+}
+
+void QtWindowPeer::SetMenuBar(cocoa::NSMenu* menu) {
+  if (closed_) return;
+  QMenuBar* bar = menuBar_.data();
+  if (menu == nullptr) {
+    if (bar != nullptr) {
+      window_->layout()->setMenuBar(nullptr);
+      bar->deleteLater();
+      menuBar_ = nullptr;
+    }
+  } else {
+    if (bar == nullptr) {
+      bar = new QMenuBar(window_);
+      // Always inside the window: a desktop's global menu would take it away from the window.
+      bar->setNativeMenuBar(false);
+      window_->layout()->setMenuBar(bar);
+      menuBar_ = bar;
+    }
+    menus_.FillMenuBar(bar, menu);
+    bar->setVisible(model_.menuBarVisible);
+  }
+  // The content area keeps its place on the screen; the window grows or shrinks above it.
+  const platform::WindowFrame frame = lastFrame_;
+  SetFrame(frame);
+}
+
+int QtWindowPeer::MenuBarHeight() const {
+  const QMenuBar* bar = menuBar_.data();
+  if (bar == nullptr || !model_.menuBarVisible) return 0;
+  return bar->sizeHint().height();
+}
+
+void QtWindowPeer::SetFrame(const platform::WindowFrame& frame) {
+  lastFrame_ = frame;
+  if (closed_) return;
+  const int width = static_cast<int>(std::lround(frame.width));
+  const int height = static_cast<int>(std::lround(frame.height));
+  if (model_.resizeable) {
+    content_->setMinimumSize(model_.minWidth, model_.minHeight);
+    content_->setMaximumSize(model_.maxWidth, model_.maxHeight);
+    content_->resize(width, height);
+  } else {
+    content_->setFixedSize(width, height);
+  }
+  const int menuHeight = MenuBarHeight();
+  window_->layout()->activate();
+  window_->resize(width, height + menuHeight);
+  window_->move(static_cast<int>(std::lround(frame.left)),
+                static_cast<int>(std::lround(frame.top)) - menuHeight);
+}
+
+platform::WindowFrame QtWindowPeer::Frame() {
+  if (closed_) return lastFrame_;
+  const QRect outer = window_->geometry();  // the client area, without the window manager's frame
+  platform::WindowFrame frame;
+  frame.left = outer.left();
+  frame.top = outer.top() + MenuBarHeight();
+  frame.width = content_->width();
+  frame.height = content_->height();
+  lastFrame_ = frame;
+  return frame;
+}
+
+void QtWindowPeer::Show() {
+  if (closed_) return;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void QtWindowPeer::Hide() {
+  if (!closed_) window_->hide();
+}
+
+void QtWindowPeer::Close() {
+  if (closed_) return;
+  Frame();
+  closed_ = true;
+  window_->hide();
+  window_->deleteLater();
+}
+
+int QtWindowPeer::ScreenId() {
+  const platform::WindowFrame frame = Frame();
+  const QRect rect(static_cast<int>(frame.left), static_cast<int>(frame.top),
+                   static_cast<int>(frame.width), static_cast<int>(frame.height));
+  QScreen* best = nullptr;
+  long long bestArea = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect overlap = screen->geometry().intersected(rect);
+    const long long area = overlap.isEmpty() ? 0 : 1LL * overlap.width() * overlap.height();
+    if (area > bestArea) {
+      best = screen;
+      bestArea = area;
+    }
+  }
+  return best != nullptr ? screens_.IdOf(best) : -1;
+}
+
+bool QtWindowPeer::IsFrontmost() {
+  return !closed_ && window_->isVisible() && window_->isActiveWindow();
+}
+
+void QtWindowPeer::RequestClose() {
+  PostToClient([](platform::WindowPeerClient& client) { client.PeerCloseRequested(); });
+}
+
+void QtWindowPeer::Minimize() {
+  if (!closed_) window_->showMinimized();
+}
+
+void QtWindowPeer::ToggleZoom() {
+  if (closed_) return;
+  if (window_->isMaximized()) {
+    window_->showNormal();
+  } else {
+    window_->showMaximized();
+  }
+}
+
+}  // namespace nolv::qt
