@@ -8,10 +8,10 @@
 #include "hotkey/warning_kinds.h"
 #include "localization/localized.h"
 #include "normalization/unicode_normalization.h"
-#include "platform/backend.h"
 #include "platform/cocoa/objc.h"
 #include "platform/framework/exceptions.h"
 #include "platform/framework/memory_block.h"
+#include "platform/framework/message_dialog.h"
 #include "platform/framework/text.h"
 #include "platform/plugins/nspasteboard_item_mbs.h"
 #include "platform/plugins/nspasteboard_mbs.h"
@@ -81,14 +81,14 @@ void ShowAlert(bool combining, bool emojiModifier, bool regionalIndicator, bool 
     if (flags[k]) lines.push_back(WarningKinds()[k].explanation({}));
   }
 
-  platform::MessageDialogModel dialog;
-  dialog.icon = 1;
-  dialog.action = {"OK", true};
-  dialog.cancel.visible = false;
-  dialog.alternate.visible = false;
-  dialog.message = Localized::kFound_in_clipboard_text({});
-  dialog.explanation = framework::Join(lines, framework::EndOfLine());
-  (void)platform::CurrentBackend().Dialogs().ShowMessageDialog(dialog);
+  framework::MessageDialog dialog;
+  dialog.Icon = framework::MessageDialog::GraphicCaution;
+  dialog.ActionButton.Caption = "OK";
+  dialog.CancelButton.Visible = false;
+  dialog.AlternateActionButton.Visible = false;
+  dialog.Message = Localized::kFound_in_clipboard_text({});
+  dialog.Explanation = framework::Join(lines, framework::EndOfLine());
+  (void)dialog.ShowModal();
 }
 
 void BringFrontmostMe() {
