@@ -1,0 +1,105 @@
+#pragma once
+// A started program without the event loop: the application object registered, the preferences
+// store created and loaded, the hotkey registered, as start-up leaves them; and ways to reach the
+// settings window, its controls and the preferences file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "hotkey/hotkey.h"
+#include "platform/framework/runtime.h"
+#include "platform/headless/headless_hotkeys.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/window_fixture.h"
+#include "preferences/preferences.h"
+#include "support/test_environment.h"
+#include "ui/window_setting.h"
+
+namespace nolv::testing {
+
+inline constexpr const char* kSettingsTitle = "Nolv - Preferences";
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override { framework::RunFinalizers(); }
+
+  // Start-up as the program does it, with these live settings; `file` (when given) is the preferences
+  // file's text before start-up.
+  void Start(std::vector<std::string> modifiers = {"command"}, std::string fkey = "F14", bool warning = true,
+             std::optional<std::string> file = std::nullopt) {
+    if (file) WriteFile(*file);
+    framework::_RuntimeRegisterAppObject(std::make_unique<class App>());
+    Preferences::Initialize("nolv");
+    if (!Preferences::Prefs->Load()) {
+      Preferences::Prefs->Set("IsWarning", framework::Variant(true));
+      Preferences::Prefs->Set("FKey", framework::Variant("F14"));
+      Preferences::Prefs->Set("Modifiers", framework::Variant("command"));
+    }
+    App().Modifiers = std::move(modifiers);
+    App().FKey = std::move(fkey);
+    App().IsWarning = warning;
+    Hotkey::activate();
+  }
+
+  // Opens the settings window as the Preferences item does and answers its native side.
+  headless::HeadlessWindow& Open() {
+    nolv::WindowSetting().Show();
+    headless::HeadlessWindow* native = HeadlessWindowService().Find(kSettingsTitle);
+    if (native == nullptr) throw std::runtime_error("the settings window is not open");
+    return *native;
+  }
+
+  static std::filesystem::path PrefsPath() { return TestHome() / ".config" / "nolv" / "nolv.pref"; }
+
+  static void WriteFile(const std::string& text) {
+    std::filesystem::create_directories(PrefsPath().parent_path());
+    std::ofstream(PrefsPath(), std::ios::binary) << text;
+  }
+  static std::optional<std::string> ReadFile() {
+    std::ifstream in(PrefsPath(), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // The preferences file as JSON; null when it is missing.
+  static nlohmann::json FileJSON() {
+    const auto text = ReadFile();
+    return text ? nlohmann::json::parse(*text) : nlohmann::json();
+  }
+
+  static headless::HeadlessHotkeys& Hotkeys() { return headless::Current().HotkeysControl(); }
+  // The registered hotkey's combination, as it would be registered from these settings.
+  static headless::HeadlessHotkeys::Combination CombinationOf(const std::string& fkey,
+                                                            const std::vector<std::string>& modifiers) {
+    return {Hotkey::Fkey(fkey), static_cast<int>(Hotkey::Modifiers(modifiers)), false};
+  }
+
+  // The ticked modifier boxes, in the order command, option, control, shift.
+  static std::vector<std::string> Ticked(const headless::HeadlessWindow& window) {
+    std::vector<std::string> ticked;
+    for (const char* name : {"command", "option", "control", "shift"}) {
+      if (window.Control(std::string("CheckBox_") + name)->visualState == platform::kChecked) {
+        ticked.push_back(name);
+      }
+    }
+    return ticked;
+  }
+  static int Row(const headless::HeadlessWindow& window) { return window.Control("PopupMenuFkey")->listIndex; }
+  static bool Warning(const headless::HeadlessWindow& window) {
+    return window.Control("CheckBox_Warning")->visualState == platform::kChecked;
+  }
+};
+
+}  // namespace nolv::testing

@@ -1,0 +1,155 @@
+// The settings window in the running program, driven as a user would: the Preferences item, the
+// controls, Save and Cancel; the preferences file read back from disk and the hotkey checked.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "app/startup.h"
+#include "hotkey/hotkey.h"
+#include "platform/headless/driver.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_hotkeys.h"
+#include "platform/headless/hotkey_driver.h"
+#include "platform/window_fixture.h"
+#include "support/test_environment.h"
+
+namespace nolv::testing {
+namespace {
+
+constexpr const char* kTitle = "Nolv - Preferences";
+
+class SettingsRoundTrip : public ::testing::Test {
+ protected:
+  static std::filesystem::path PrefsFile() { return TestHome() / ".config" / "Nolv" / "Nolv.pref"; }
+  static void WritePrefs(const std::string& text) {
+    std::filesystem::create_directories(PrefsFile().parent_path());
+    std::ofstream(PrefsFile(), std::ios::binary) << text;
+  }
+  static std::optional<std::string> ReadPrefs() {
+    std::ifstream in(PrefsFile(), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static nlohmann::json PrefsJSON() { return nlohmann::json::parse(ReadPrefs().value_or("null")); }
+
+  // Chooses Preferences... and answers the settings window's native side.
+  static headless::HeadlessWindow& ChoosePreferences(headless::Driver& d) {
+    EXPECT_TRUE(d.ChooseMenuItem("FilePreferences"));
+    d.RunUntilIdle();
+    headless::HeadlessWindow* window = HeadlessWindowService().Find(kTitle);
+    if (window == nullptr) throw std::runtime_error("no settings window");
+    return *window;
+  }
+  static int Press(const std::string& fkey, const std::vector<std::string>& modifiers) {
+    return headless::PressHotkey(Hotkey::Fkey(fkey), static_cast<int>(Hotkey::Modifiers(modifiers)));
+  }
+
+  headless::Driver driver{&nolv::main};
+};
+
+TEST_F(SettingsRoundTrip, SaveWritesTheFileAndMovesTheHotkey) {
+  WritePrefs(R"({"IsWarning": true, "FKey": "F14", "Modifiers": "command"})");
+  const int status = driver.Launch({}, [&](headless::Driver& d) {
+    headless::HeadlessWindow& window = ChoosePreferences(d);
+    EXPECT_TRUE(window.Frontmost());
+    ASSERT_TRUE(window.Tick("CheckBox_shift", true));
+    ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 7));
+    ASSERT_TRUE(window.Tick("CheckBox_Warning", false));
+    ASSERT_TRUE(window.Press("PushButton1"));
+    d.RunUntilIdle();
+
+    EXPECT_TRUE(window.Closed());
+    EXPECT_EQ(PrefsJSON(), (nlohmann::json{{"IsWarning", false}, {"FKey", "F8"}, {"Modifiers", "command,shift"}}));
+    EXPECT_EQ(headless::Hotkeys().Live().size(), 1u);
+    EXPECT_EQ(Press("F8", {"command", "shift"}), 1) << "the new hotkey answers";
+    EXPECT_EQ(Press("F14", {"command"}), 0) << "the old one is gone";
+  });
+  EXPECT_EQ(status, 0);
+  // The file outlives the run, written in the indented form.
+  EXPECT_NE(ReadPrefs()->find('\n'), std::string::npos);
+}
+
+TEST_F(SettingsRoundTrip, CancelLeavesFileAndHotkeyAlone) {
+  const std::string file = R"({"IsWarning": false, "FKey": "F3", "Modifiers": "option,control"})";
+  WritePrefs(file);
+  driver.Launch({}, [&](headless::Driver& d) {
+    headless::HeadlessWindow& window = ChoosePreferences(d);
+    ASSERT_TRUE(window.Tick("CheckBox_option", false));
+    ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 0));
+    ASSERT_TRUE(window.Press("PushButton2"));
+    d.RunUntilIdle();
+    EXPECT_TRUE(window.Closed());
+    EXPECT_EQ(Press("F3", {"option", "control"}), 1);
+
+    headless::HeadlessWindow& again = ChoosePreferences(d);
+    EXPECT_NE(&again, &window);
+    EXPECT_EQ(again.Control("CheckBox_option")->visualState, platform::kChecked);
+    EXPECT_EQ(again.Control("PopupMenuFkey")->listIndex, 2);
+  });
+  EXPECT_EQ(ReadPrefs(), file);
+}
+
+TEST_F(SettingsRoundTrip, ChoosingPreferencesTwiceKeepsOneWindow) {
+  driver.Launch({}, [&](headless::Driver& d) {
+    headless::HeadlessWindow& first = ChoosePreferences(d);
+    ASSERT_TRUE(first.Tick("CheckBox_control", true));
+    const int shown = first.ShowCount();
+    headless::HeadlessWindow& second = ChoosePreferences(d);
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(HeadlessWindowService().OpenCount(kTitle), 1);
+    EXPECT_EQ(first.ShowCount(), shown + 1);
+    EXPECT_TRUE(first.Frontmost());
+    EXPECT_EQ(first.Control("CheckBox_control")->visualState, platform::kChecked) << "not refilled";
+  });
+  EXPECT_FALSE(ReadPrefs().has_value()) << "nothing saved, nothing written";
+}
+
+// A hand-edited file whose settings name no row or box: the window opens on them and a Save writes
+// well-formed values.
+TEST_F(SettingsRoundTrip, HandEditedFileOpensAndSavesCleanly) {
+  WritePrefs(R"({"IsWarning": false, "FKey": "FF3", "Modifiers": "Command, shift,,option"})");
+  driver.Launch({}, [&](headless::Driver& d) {
+    headless::HeadlessWindow& window = ChoosePreferences(d);
+    EXPECT_EQ(window.Control("PopupMenuFkey")->listIndex, -1);
+    EXPECT_EQ(window.Control("CheckBox_command")->visualState, platform::kUnchecked);
+    EXPECT_EQ(window.Control("CheckBox_shift")->visualState, platform::kUnchecked);
+    EXPECT_EQ(window.Control("CheckBox_option")->visualState, platform::kChecked);
+    ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 4));
+    ASSERT_TRUE(window.Press("PushButton1"));
+    d.RunUntilIdle();
+    EXPECT_TRUE(window.Closed());
+  });
+  EXPECT_EQ(PrefsJSON(), (nlohmann::json{{"IsWarning", false}, {"FKey", "F5"}, {"Modifiers", "option"}}));
+}
+
+// A file holding JSON that is no object cannot take the new values: the failure is reported, the
+// window stays open with the user's choices, and the file is untouched.
+TEST_F(SettingsRoundTrip, SaveIntoAStoreThatRefusesValuesIsReported) {
+  WritePrefs("[1, 2]");
+  driver.Launch({}, [&](headless::Driver& d) {
+    headless::HeadlessWindow& window = ChoosePreferences(d);
+    ASSERT_TRUE(window.Tick("CheckBox_shift", true));
+    const std::size_t boxes = d.MessageBoxes().size();
+    ASSERT_TRUE(window.Press("PushButton1"));
+    d.RunUntilIdle();
+    ASSERT_EQ(d.MessageBoxes().size(), boxes + 1);
+    EXPECT_NE(d.MessageBoxes().back().find("JSONException"), std::string::npos) << d.MessageBoxes().back();
+    EXPECT_FALSE(window.Closed());
+    EXPECT_EQ(window.Control("CheckBox_shift")->visualState, platform::kChecked);
+  });
+  EXPECT_EQ(ReadPrefs(), "[1, 2]");
+}
+
+}  // namespace
+}  // namespace nolv::testing

@@ -1,0 +1,211 @@
+// Save and Cancel: what reaches App, the preferences store, the file on disk and the hotkey.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/framework/exceptions.h"
+#include "platform/framework/push_button.h"
+#include "platform/framework/text.h"
+#include "ui/settings_fixture.h"
+
+namespace nolv::testing {
+namespace {
+
+using Combination = headless::HeadlessHotkeys::Combination;
+
+TEST_F(SettingsTest, SaveMakesTheChoicesLiveStoresThemAndRegistersTheHotkey) {
+  headless::HeadlessWindow& window = Open();
+  ASSERT_TRUE(window.Tick("CheckBox_command", false));
+  ASSERT_TRUE(window.Tick("CheckBox_option", true));
+  ASSERT_TRUE(window.Tick("CheckBox_control", true));
+  ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 6));
+  ASSERT_TRUE(window.Tick("CheckBox_Warning", false));
+  ASSERT_TRUE(window.Press("PushButton1"));
+
+  EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"option", "control"}));
+  EXPECT_EQ(App().FKey, "F7");
+  EXPECT_FALSE(App().IsWarning);
+  EXPECT_EQ(Preferences::Prefs->Get("FKey").StringValue(), "F7");
+
+  const nlohmann::json saved = FileJSON();
+  EXPECT_EQ(saved, (nlohmann::json{{"Modifiers", "option,control"}, {"FKey", "F7"}, {"IsWarning", false}}));
+  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F7", {"option", "control"})});
+  EXPECT_TRUE(window.Closed());
+  EXPECT_EQ(HeadlessWindowService().OpenCount(kSettingsTitle), 0);
+}
+
+TEST_F(SettingsTest, SavedModifiersFollowAFixedOrder) {
+  struct Case {
+    std::vector<std::string> tick;  // in the order the user ticks them
+    std::string stored;
+  };
+  const Case cases[] = {
+      {{"control", "option", "shift", "command"}, "command,shift,option,control"},
+      {{"option", "command"}, "command,option"},
+      {{}, ""},
+  };
+  for (const Case& c : cases) {
+    ResetPlatform();
+    Start({});
+    headless::HeadlessWindow& window = Open();
+    for (const std::string& name : c.tick) ASSERT_TRUE(window.Tick("CheckBox_" + name, true));
+    ASSERT_TRUE(window.Press("PushButton1"));
+    EXPECT_EQ(FileJSON()["Modifiers"], c.stored);
+    EXPECT_EQ(framework::Join(App().Modifiers, ","), c.stored);
+    EXPECT_EQ(Hotkeys().Live().at(0).modifiers, CombinationOf("F14", App().Modifiers).modifiers);
+  }
+  EXPECT_EQ(Hotkeys().Live().at(0).modifiers, 0) << "no box ticked registers no modifier";
+}
+
+TEST_F(SettingsTest, SavedFunctionKeyIsTheRowPlusOne) {
+  struct Case {
+    const char* fkey;  // what App holds when the window opens
+    int choose;        // -1: leave the pop-up as it opened
+    const char* stored;
+  };
+  const Case cases[] = {{"F14", 18, "F19"}, {"F14", 0, "F1"}, {"F14", -1, "F14"}, {"F0", -1, "F0"}};
+  for (const Case& c : cases) {
+    ResetPlatform();
+    Start({"command"}, c.fkey);
+    headless::HeadlessWindow& window = Open();
+    if (c.choose >= 0) {
+      ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", c.choose));
+    }
+    ASSERT_TRUE(window.Press("PushButton1"));
+    EXPECT_EQ(App().FKey, c.stored);
+    EXPECT_EQ(FileJSON()["FKey"], c.stored);
+  }
+}
+
+TEST_F(SettingsTest, SaveWithoutChangesStillWritesAndRegistersAgain) {
+  ASSERT_FALSE(ReadFile().has_value()) << "start-up writes no file";
+  const std::size_t logged = Hotkeys().Log().size();
+  ASSERT_TRUE(Open().Press("PushButton1"));
+  EXPECT_EQ(FileJSON(), (nlohmann::json{{"Modifiers", "command"}, {"FKey", "F14"}, {"IsWarning", true}}));
+  ASSERT_EQ(Hotkeys().Log().size(), logged + 2);
+  EXPECT_EQ(Hotkeys().Log()[logged].change, headless::HeadlessHotkeys::Change::Released);
+  EXPECT_EQ(Hotkeys().Log()[logged + 1].change, headless::HeadlessHotkeys::Change::Registered);
+  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F14", {"command"})});
+}
+
+TEST_F(SettingsTest, CancelChangesNothing) {
+  WriteFile(R"({"IsWarning": true, "FKey": "F3", "Modifiers": "shift"})");
+  ResetPlatform();
+  Start({"shift"}, "F3", true);
+  const std::string before = *ReadFile();
+  const auto live = Hotkeys().Live();
+  const std::size_t logged = Hotkeys().Log().size();
+
+  headless::HeadlessWindow& window = Open();
+  ASSERT_TRUE(window.Tick("CheckBox_command", true));
+  ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 0));
+  ASSERT_TRUE(window.Tick("CheckBox_Warning", false));
+  ASSERT_TRUE(window.Press("PushButton2"));
+
+  EXPECT_TRUE(window.Closed());
+  EXPECT_EQ(App().Modifiers, std::vector<std::string>{"shift"});
+  EXPECT_EQ(App().FKey, "F3");
+  EXPECT_TRUE(App().IsWarning);
+  EXPECT_EQ(*ReadFile(), before);
+  EXPECT_EQ(Hotkeys().Live(), live);
+  EXPECT_EQ(Hotkeys().Log().size(), logged);
+
+  headless::HeadlessWindow& again = Open();
+  EXPECT_EQ(Ticked(again), std::vector<std::string>{"shift"});
+  EXPECT_EQ(Row(again), 2);
+  EXPECT_TRUE(Warning(again));
+}
+
+TEST_F(SettingsTest, ReturnSavesAndEscapeCancels) {
+  headless::HeadlessWindow& first = Open();
+  ASSERT_TRUE(first.Tick("CheckBox_shift", true));
+  ASSERT_TRUE(first.PressEscape());
+  EXPECT_EQ(App().Modifiers, std::vector<std::string>{"command"});
+  headless::HeadlessWindow& second = Open();
+  ASSERT_TRUE(second.Tick("CheckBox_shift", true));
+  ASSERT_TRUE(second.PressReturn());
+  EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "shift"}));
+}
+
+TEST_F(SettingsTest, SaveWithoutAStoreStopsAfterTheModifiers) {
+  headless::HeadlessWindow& window = Open();
+  ASSERT_TRUE(window.Tick("CheckBox_shift", true));
+  ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 0));
+  Preferences::Prefs.reset();
+  auto& save = dynamic_cast<framework::PushButton&>(*nolv::WindowSetting().ControlNamed("PushButton1"));
+  EXPECT_THROW(nolv::WindowSetting().PushButton1_Action(save), framework::NilObjectException);
+  EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "shift"}));
+  EXPECT_EQ(App().FKey, "F14");
+  EXPECT_FALSE(window.Closed());
+  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F14", {"command"})});
+
+  // Pressed by the user, the failure goes to the unhandled-exception handling; the window stays.
+  ASSERT_TRUE(window.Press("PushButton1"));
+  EXPECT_FALSE(window.Closed());
+}
+
+// The file cannot be written: the new settings are live all the same and the window closes; the
+// file keeps what it held.
+TEST_F(SettingsTest, SaveWhenTheFolderIsGone) {
+  std::filesystem::remove_all(PrefsPath().parent_path());
+  headless::HeadlessWindow& window = Open();
+  ASSERT_TRUE(window.Tick("CheckBox_option", true));
+  ASSERT_TRUE(window.Press("PushButton1"));
+  EXPECT_TRUE(window.Closed());
+  EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "option"}));
+  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F14", {"command", "option"})});
+  EXPECT_FALSE(std::filesystem::exists(PrefsPath().parent_path())) << "Save creates no folder";
+}
+
+TEST_F(SettingsTest, SaveThatCannotWriteKeepsTheOldFileWhole) {
+  const std::string old = R"({"IsWarning": false, "FKey": "F9", "Modifiers": "control"})";
+  WriteFile(old);
+  ResetPlatform();
+  Start({"control"}, "F9", false);
+  headless::HeadlessWindow& window = Open();
+  ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 1));
+
+  // A file-size limit of a few bytes makes every write fail, for root as well.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tiny = saved;
+  tiny.rlim_cur = 8;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const bool pressed = window.Press("PushButton1");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+
+  ASSERT_TRUE(pressed);
+  EXPECT_TRUE(window.Closed());
+  EXPECT_EQ(App().FKey, "F2");
+  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F2", {"control"})});
+  EXPECT_EQ(*ReadFile(), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PrefsPath().parent_path()), {}), 1)
+      << "no temporary left beside the file";
+}
+
+TEST_F(SettingsTest, SaveIntoAReadOnlyFolderKeepsTheOldFileWhole) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::string old = R"({"IsWarning": true, "FKey": "F9", "Modifiers": "control"})";
+  WriteFile(old);
+  ResetPlatform();
+  Start({"control"}, "F9", true);
+  chmod(PrefsPath().parent_path().c_str(), 0555);
+  headless::HeadlessWindow& window = Open();
+  ASSERT_TRUE(window.Tick("CheckBox_shift", true));
+  ASSERT_TRUE(window.Press("PushButton1"));
+  chmod(PrefsPath().parent_path().c_str(), 0755);
+  EXPECT_TRUE(window.Closed());
+  EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"shift", "control"}));
+  EXPECT_EQ(*ReadFile(), old);
+}
+
+}  // namespace
+}  // namespace nolv::testing
