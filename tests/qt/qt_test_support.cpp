@@ -7,7 +7,10 @@
 
 #include <X11/Xlib.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 namespace nolv::qt::testing {
 
@@ -90,6 +93,8 @@ void OtherClient::UngrabKey(int keycode, unsigned int modifiers) {
 void QtBackendTest::SetUp() {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') GTEST_SKIP() << "needs an X server (DISPLAY)";
+  // A Nolv of its own, apart from any real one on the same display.
+  setenv("NOLV_INSTANCE_NAME", ("nolv-test-" + std::to_string(getpid())).c_str(), 1);
   EnsureQtApp();
   backend_ = std::make_unique<QtBackend>();
   backend_->Loop().Initialize(0, nullptr);

@@ -2,6 +2,11 @@
 
 #include "platform/qt/qt_backend_impl.h"
 #include "platform/qt/qt_signal_watch.h"
+#include "platform/qt/qt_single_instance.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
 
 namespace nolv::qt {
 
@@ -18,6 +23,7 @@ QtBackend::QtBackend()
 
 QtBackend::~QtBackend() {
   gamma_.Shutdown();
+  instance_.reset();
   signals_.reset();
   hotkeys_.reset();
 }
@@ -28,7 +34,30 @@ bool QtBackend::Start() {
     gamma_.Shutdown();
     loop_.Quit(128 + signo);
   });
+  const bool preferences = QCoreApplication::arguments().contains(QStringLiteral("--preferences"));
+  const QString request = preferences ? QStringLiteral("preferences") : QStringLiteral("activate");
+  instance_ = std::make_unique<QtSingleInstance>();
+  if (!instance_->Listen()) {
+    if (instance_->Send(request)) {
+      std::cerr << "nolv: Nolv is already running; it has been asked to come forward." << std::endl;
+      return false;
+    }
+    // Nobody answers, yet the name is taken: better a Nolv without the guard than none at all.
+    std::cerr << "nolv: cannot make sure that only one Nolv runs (" << instance_->Name().toStdString()
+              << " is taken)." << std::endl;
+  }
+  instance_->OnRequest([this](const QString& r) { HandleRequest(r); });
+  if (preferences) loop_.AddOpenedHook([this] { menus_.ChooseItemNamed("FilePreferences"); });
   return true;
+}
+
+void QtBackend::HandleRequest(const QString& request) {
+  if (request == QStringLiteral("preferences")) {
+    loop_.Post([this] { menus_.ChooseItemNamed("FilePreferences"); });
+    return;
+  }
+  application_.Activate();
+  menus_.PopUpAtPointer();
 }
 
 std::unique_ptr<platform::Backend> CreateQtBackend() { return std::make_unique<QtBackend>(); }

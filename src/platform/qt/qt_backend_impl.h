@@ -1,6 +1,8 @@
 #pragma once
 // The Qt backend's concrete services, for the composition in qt_backend.cpp and for tests.
 
+#include <QString>
+
 #include <memory>
 
 #include "platform/backend.h"
@@ -19,6 +21,7 @@
 namespace nolv::qt {
 
 class QtSignalWatch;
+class QtSingleInstance;
 
 class QtBackend : public platform::Backend {
  public:
@@ -41,6 +44,9 @@ class QtBackend : public platform::Backend {
  private:
   // Runs once the QApplication exists: signal handling and the single-instance check.
   bool Start();
+  // A request of a later start: "preferences" opens the settings window, anything else brings Nolv
+  // forward with its menu at the pointer (the tray may be missing: GNOME shows none by default).
+  void HandleRequest(const QString& request);
 
   // Declared first, destroyed last: everything below may still talk to the display when it ends.
   QtEventLoop loop_;
@@ -55,6 +61,7 @@ class QtBackend : public platform::Backend {
   QtWindows windows_;
   QtResponders responders_;
   std::unique_ptr<QtSignalWatch> signals_;
+  std::unique_ptr<QtSingleInstance> instance_;
 };
 
 }  // namespace nolv::qt

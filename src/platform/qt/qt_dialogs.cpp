@@ -18,8 +18,11 @@ QMessageBox::Icon IconFor(int icon) {
   }
 }
 
+// Qt would append a display name to every window title; the dialogs name Nolv themselves.
+const QString kAppTitle = QStringLiteral("Nolv");
+
 QString TitleOr(const std::string& title) {
-  return title.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(title);
+  return title.empty() ? kAppTitle : QString::fromStdString(title);
 }
 
 // Nolv usually has no window of its own when it asks something: the dialog must come up in front
@@ -76,7 +79,7 @@ platform::DialogAnswer QtDialogs::ShowMessageDialog(const platform::MessageDialo
 void QtDialogs::ShowMessageBox(const std::string& text) {
   if (QCoreApplication::instance() == nullptr) return;
   QMessageBox box;
-  box.setWindowTitle(QGuiApplication::applicationDisplayName());
+  box.setWindowTitle(kAppTitle);
   box.setText(QString::fromStdString(text));
   box.setStandardButtons(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);

@@ -49,7 +49,6 @@ void QtEventLoop::Initialize(int argc, char** argv) {
   ownApp_ = std::make_unique<QApplication>(argc_, argv);
   // Nolv lives in the background: closing its only window must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setApplicationDisplayName(QStringLiteral("Nolv"));
   QApplication::setApplicationVersion(QStringLiteral(NOLV_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("nolv"));
 }
@@ -59,7 +58,11 @@ int QtEventLoop::Run(const std::function<void()>& open) {
     throw framework::RuntimeException("The event loop runs only after Initialize.");
   }
   if (startGate_ && !startGate_()) return 0;
-  QTimer::singleShot(0, QCoreApplication::instance(), [open] { RunGuarded(open); });
+  QTimer::singleShot(0, QCoreApplication::instance(), [this, open] {
+    RunGuarded(open);
+    for (auto& hook : openedHooks_) Post(hook);
+    openedHooks_.clear();
+  });
   const int status = QCoreApplication::exec();
   for (const auto& hook : shutdownHooks_) RunGuarded(hook);
   return status;
@@ -77,6 +80,8 @@ void QtEventLoop::Post(std::function<void()> task) {
 }
 
 void QtEventLoop::SetStartGate(std::function<bool()> gate) { startGate_ = std::move(gate); }
+
+void QtEventLoop::AddOpenedHook(std::function<void()> hook) { openedHooks_.push_back(std::move(hook)); }
 
 void QtEventLoop::AddShutdownHook(std::function<void()> hook) {
   shutdownHooks_.push_back(std::move(hook));

@@ -30,6 +30,8 @@ class QtEventLoop : public platform::EventLoop {
   // Runs after the loop has ended, before Run returns (restores what the process changed on the
   // display). Hooks run in the order they were added.
   void AddShutdownHook(std::function<void()> hook);
+  // Runs as an event of its own once Open has been handled.
+  void AddOpenedHook(std::function<void()> hook);
 
   // Runs `task` as an event handler: what it raises is reported on stderr and goes no further (Qt must
   // never see an exception), and the autorelease pool is drained afterwards.
@@ -40,6 +42,7 @@ class QtEventLoop : public platform::EventLoop {
   std::unique_ptr<QApplication> ownApp_;
   std::function<bool()> startGate_;
   std::vector<std::function<void()>> shutdownHooks_;
+  std::vector<std::function<void()>> openedHooks_;
 };
 
 }  // namespace nolv::qt

@@ -6,6 +6,10 @@
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 
+#include "platform/cocoa/ns_application.h"
+#include "platform/cocoa/ns_menu.h"
+#include "platform/cocoa/ns_menu_item.h"
+#include "platform/framework/menu_item.h"
 #include "platform/qt/qt_app_icon.h"
 #include "platform/qt/qt_event_loop.h"
 #include "platform/qt/qt_menu_builder.h"
@@ -69,6 +73,25 @@ void QtMenus::EnsureTray() {
                      if (reason == QSystemTrayIcon::Trigger) PopUpAtPointer();
                    });
   tray_->show();
+}
+
+namespace {
+cocoa::NSMenuItem* FindNamed(cocoa::NSMenu* menu, const std::string& name) {
+  if (menu == nullptr) return nullptr;
+  for (cocoa::NSMenuItem* item : menu->Items()) {
+    if (item->FrameworkItem() != nullptr && item->FrameworkItem()->Name() == name) return item;
+    if (cocoa::NSMenuItem* found = FindNamed(item->Submenu(), name); found != nullptr) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool QtMenus::ChooseItemNamed(const std::string& name) {
+  if (update_) QtEventLoop::RunGuarded(update_);
+  cocoa::NSMenuItem* item = FindNamed(mainMenu_, name);
+  if (item == nullptr || !item->IsEnabled() || item->IsHidden()) return false;
+  cocoa::NSApplication::Shared().SendAction(item->Action(), item->Target(), item);
+  return true;
 }
 
 void QtMenus::FillMenuBar(QMenuBar* bar, cocoa::NSMenu* menu) { Builder().FillMenuBar(bar, menu); }

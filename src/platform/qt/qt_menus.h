@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/services/menu_service.h"
 
@@ -40,6 +41,9 @@ class QtMenus : public platform::MenuService {
   // Fills a window's menu bar from `menu` (nullptr empties it); its shortcuts work in that window.
   void FillMenuBar(QMenuBar* bar, cocoa::NSMenu* menu);
   QSystemTrayIcon* TrayIcon() const { return tray_; }
+  // Chooses the item whose framework item has that Name, as the user would from the menu (after the
+  // update, and only when it is enabled); false when there is no such item or it is disabled.
+  bool ChooseItemNamed(const std::string& name);
   QtMenuBuilder& Builder();
 
  private:
