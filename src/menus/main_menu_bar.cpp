@@ -18,7 +18,9 @@ std::unique_ptr<class MainMenuBar>& Instance() {
   return instance;
 }
 
-[[maybe_unused]] const bool kReset = (framework::AddFinalizer([] { Instance().reset(); }), true);
+// Late: the application and the settings window show this bar until they are gone.
+[[maybe_unused]] const bool kReset =
+    (framework::AddFinalizer([] { Instance().reset(); }, framework::FinalizerStage::Late), true);
 
 // One row of the table: every item is made the same way, in this order of steps.
 struct ItemSpec {

@@ -56,11 +56,16 @@ TEST(RuntimeTest, QuitEndsTheLoopWithItsStatusAndSkipsTheRest) {
   EXPECT_FALSE(loop.Running());
 }
 
-TEST(RuntimeTest, FinalisersRunLatestFirstEveryTimeAndSurviveAFailingOne) {
+TEST(RuntimeTest, FinalisersRunLatestFirstLateOnesLastEveryTimeAndSurviveAFailingOne) {
   static std::vector<int>* order = nullptr;
   std::vector<int> seen;
   order = &seen;
   static const bool registered = [] {
+    framework::AddFinalizer(
+        [] {
+          if (order) order->push_back(0);
+        },
+        framework::FinalizerStage::Late);
     framework::AddFinalizer([] {
       if (order) order->push_back(1);
     });
@@ -76,7 +81,7 @@ TEST(RuntimeTest, FinalisersRunLatestFirstEveryTimeAndSurviveAFailingOne) {
   framework::RunFinalizers();
   const std::string err = ::testing::internal::GetCapturedStderr();
   order = nullptr;
-  EXPECT_EQ(seen, (std::vector<int>{3, 1, 3, 1}));
+  EXPECT_EQ(seen, (std::vector<int>{3, 1, 0, 3, 1, 0}));
   EXPECT_NE(err.find("cannot let go"), std::string::npos);
 }
 

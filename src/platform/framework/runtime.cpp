@@ -35,9 +35,24 @@ std::vector<std::function<void()>>& Initializers() {
   return list;
 }
 
-std::vector<std::function<void()>>& Finalizers() {
-  static std::vector<std::function<void()>> list;
-  return list;
+std::vector<std::function<void()>>& Finalizers(FinalizerStage stage) {
+  static std::vector<std::function<void()>> normal;
+  static std::vector<std::function<void()>> late;
+  return stage == FinalizerStage::Late ? late : normal;
+}
+
+void RunStage(FinalizerStage stage) {
+  // Copied: a finaliser may register another (it then runs at the next shutdown).
+  const auto snapshot = Finalizers(stage);
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    try {
+      (*it)();
+    } catch (...) {
+      // Shutdown goes on: one module failing to let go must not keep the others' state alive.
+      std::cerr << "nolv: a finaliser failed: " << DescribeException(std::current_exception())
+                << std::endl;
+    }
+  }
 }
 
 // The runtime's own state goes last, after every module's finaliser: the application object
@@ -118,25 +133,17 @@ void AddInitializer(std::function<void()> initializer) {
   Initializers().push_back(std::move(initializer));
 }
 
-void AddFinalizer(std::function<void()> finalizer) { Finalizers().push_back(std::move(finalizer)); }
+void AddFinalizer(std::function<void()> finalizer, FinalizerStage stage) {
+  Finalizers(stage).push_back(std::move(finalizer));
+}
 
 void RunInitializers() {
   for (const auto& initializer : Initializers()) initializer();
 }
 
 void RunFinalizers() {
-  auto& list = Finalizers();
-  // Copied: a finaliser may register another (it then runs at the next shutdown).
-  const auto snapshot = list;
-  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-    try {
-      (*it)();
-    } catch (...) {
-      // Shutdown goes on: one module failing to let go must not keep the others' state alive.
-      std::cerr << "nolv: a finaliser failed: " << DescribeException(std::current_exception())
-                << std::endl;
-    }
-  }
+  RunStage(FinalizerStage::Normal);
+  RunStage(FinalizerStage::Late);
   ResetRuntimeState();
 }
 

@@ -48,7 +48,10 @@ char** RuntimeEnvp();
 
 // Initialisers run once per start-up, before _Main; finalisers after it (see above).
 void AddInitializer(std::function<void()> initializer);
-void AddFinalizer(std::function<void()> finalizer);
+// Late finalisers run after all the others: state that other modules' objects may still point to
+// (the menu bar that windows show) goes last.
+enum class FinalizerStage { Normal, Late };
+void AddFinalizer(std::function<void()> finalizer, FinalizerStage stage = FinalizerStage::Normal);
 void RunInitializers();
 void RunFinalizers();
 
