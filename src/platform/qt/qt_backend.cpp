@@ -47,6 +47,7 @@ bool QtBackend::Start() {
               << " is taken)." << std::endl;
   }
   instance_->OnRequest([this](const QString& r) { HandleRequest(r); });
+  menus_.Realize();
   if (preferences) loop_.AddOpenedHook([this] { menus_.ChooseItemNamed("FilePreferences"); });
   return true;
 }

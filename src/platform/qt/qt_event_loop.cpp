@@ -11,6 +11,7 @@
 
 #include "platform/cocoa/objc.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/runtime.h"
 
 namespace nolv::qt {
 
@@ -88,8 +89,10 @@ void QtEventLoop::AddShutdownHook(std::function<void()> hook) {
 }
 
 void QtEventLoop::RunGuarded(const std::function<void()>& task) {
+  // The framework's handling first (stderr and a message box, the loop goes on); the catch below only
+  // keeps anything it lets through away from Qt, which must never see an exception.
   try {
-    if (task) task();
+    if (task) framework::RunEventHandler(task);
   } catch (const framework::RuntimeException& e) {
     std::cerr << "nolv: unhandled " << e.ClassName() << ": " << e.Message << std::endl;
   } catch (const std::exception& e) {

@@ -33,8 +33,9 @@ class QtEventLoop : public platform::EventLoop {
   // Runs as an event of its own once Open has been handled.
   void AddOpenedHook(std::function<void()> hook);
 
-  // Runs `task` as an event handler: what it raises is reported on stderr and goes no further (Qt must
-  // never see an exception), and the autorelease pool is drained afterwards.
+  // Runs `task` as an event handler through the framework's exception routine (what it raises is
+  // reported and goes no further: Qt must never see an exception); the autorelease pool is drained
+  // afterwards.
   static void RunGuarded(const std::function<void()>& task);
 
  private:

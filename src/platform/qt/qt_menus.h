@@ -29,8 +29,11 @@ class QtMenus : public platform::MenuService {
   explicit QtMenus(platform::EventLoop& loop);
   ~QtMenus() override;
 
-  // Keeps the menu and shows the tray icon (made on first use, once a QApplication exists).
+  // Keeps the menu and shows the tray icon; before the QApplication exists only the menu is kept
+  // (Realize shows it later).
   void ShowMainMenu(cocoa::NSMenu* mainMenu) override;
+  // Shows what ShowMainMenu kept before the toolkit existed.
+  void Realize() { ShowMainMenu(mainMenu_); }
   void SetMenuUpdateHandler(std::function<void()> update) override;
 
   cocoa::NSMenu* MainMenu() const { return mainMenu_; }
