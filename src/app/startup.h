@@ -2,7 +2,8 @@
 // The start-up sequence, each step run once, in this order:
 //   main -> runtime initialisation, initialisers, _Main, finalisers, the runtime's exit status
 //   _Main -> exception routine, _EarlyStartup, framework initialisation (_LateStartup), event loop
-//   _EarlyStartup -> framework switches, _InitFileTypes, _NewAppInstance, _ApplicationAddMenuHandlers
+//   _EarlyStartup -> framework switches, _InitFileTypes, _NewAppInstance,
+//   _ApplicationAddMenuHandlers
 // The backend must be installed before main runs (src/main.cpp chooses it; tests install the
 // headless one).
 

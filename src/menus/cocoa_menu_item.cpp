@@ -16,7 +16,9 @@ using cocoa::objc_msgSend;
 using cocoa::sel_registerName;
 
 // The native title of a framework item: its Text with the first "&" removed (only the first).
-std::string TitleOf(const framework::MenuItem& item) { return framework::Replace(item.Text(), "&", ""); }
+std::string TitleOf(const framework::MenuItem& item) {
+  return framework::Replace(item.Text(), "&", "");
+}
 
 id ItemWithTitle(id nativeMenu, const std::string& title) {
   return cocoa::AsId(objc_msgSend(nativeMenu, sel_registerName("itemWithTitle:"), {title}));

@@ -51,7 +51,8 @@ class CocoaMenuItem : public framework::MenuItem {
   // The names of the declared events the object's class handles ("ActionSelectorName", ...).
   virtual std::span<const std::string_view> HandledEvents() const { return {}; }
 
-  // The lookups, shared by all items; each walks the framework tree from the application's menu bar.
+  // The lookups, shared by all items; each walks the framework tree from the application's menu
+  // bar.
   static cocoa::id GetNSMenu(framework::MenuItem* menu);
   static cocoa::id GetNSMenuItem(framework::MenuItem* item);
   static framework::MenuItem* GetParentOf(framework::MenuItem* item);

@@ -10,12 +10,18 @@ constexpr std::array<std::string_view, 2> kSelectorNameAndEnableMenu{"ActionSele
                                                                      "EnableMenu"};
 }  // namespace
 
-std::span<const std::string_view> CocoaMenuItemClose::HandledEvents() const { return kSelectorNameOnly; }
-std::span<const std::string_view> CocoaMenuItemUndo::HandledEvents() const { return kSelectorNameOnly; }
+std::span<const std::string_view> CocoaMenuItemClose::HandledEvents() const {
+  return kSelectorNameOnly;
+}
+std::span<const std::string_view> CocoaMenuItemUndo::HandledEvents() const {
+  return kSelectorNameOnly;
+}
 std::span<const std::string_view> CocoaMenuItemSelectAll::HandledEvents() const {
   return kSelectorNameOnly;
 }
-std::span<const std::string_view> MenuItemMinimize::HandledEvents() const { return kSelectorNameOnly; }
+std::span<const std::string_view> MenuItemMinimize::HandledEvents() const {
+  return kSelectorNameOnly;
+}
 std::span<const std::string_view> MenuItemZoom::HandledEvents() const { return kSelectorNameOnly; }
 std::span<const std::string_view> MenuItemBringAllToFront::HandledEvents() const {
   return kSelectorNameOnly;
@@ -27,8 +33,9 @@ std::span<const std::string_view> CocoaMenuItemRedo::HandledEvents() const {
 void CocoaMenuItemRedo::Event_EnableMenu(cocoa::id target) {
   using cocoa::objc_msgSend;
   using cocoa::sel_registerName;
-  const bool hasUndoManager = cocoa::AsBool(objc_msgSend(
-      target, sel_registerName("respondsToSelector:"), {cocoa::NSSelectorFromString("undoManager")}));
+  const bool hasUndoManager =
+      cocoa::AsBool(objc_msgSend(target, sel_registerName("respondsToSelector:"),
+                                 {cocoa::NSSelectorFromString("undoManager")}));
   if (!hasUndoManager) {
     Enabled(false);
     return;

@@ -42,10 +42,12 @@ std::unique_ptr<framework::MenuItem> Make(const ItemSpec& spec) {
 }
 
 // Appends an item to the top menu of that name, asked for afresh each time.
-void AddTo(framework::MenuBar& bar, const char* menuName, std::unique_ptr<framework::MenuItem> item) {
+void AddTo(framework::MenuBar& bar, const char* menuName,
+           std::unique_ptr<framework::MenuItem> item) {
   framework::MenuItem* menu = bar.Child(menuName);
   if (menu == nullptr) {
-    throw framework::NilObjectException(std::string("The menu \"") + menuName + "\" does not exist.");
+    throw framework::NilObjectException(std::string("The menu \"") + menuName +
+                                        "\" does not exist.");
   }
   menu->AddMenu(std::move(item));
 }

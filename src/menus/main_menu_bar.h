@@ -32,7 +32,8 @@ class MainMenuBar& MainMenuBar();
 
 // The accessor's work with the object made by `make` (a MainMenuBar or a subclass of it); the
 // accessor passes a plain MainMenuBar. Returns the stored bar when there is one.
-class MainMenuBar& MainMenuBarBuiltBy(const std::function<std::unique_ptr<class MainMenuBar>()>& make);
+class MainMenuBar& MainMenuBarBuiltBy(
+    const std::function<std::unique_ptr<class MainMenuBar>()>& make);
 // Whether the single bar has been built.
 bool MainMenuBarExists();
 

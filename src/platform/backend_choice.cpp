@@ -14,7 +14,8 @@ std::string ChooseBackendName(int argc, const char* const* argv,
     if (arg.substr(0, kOption.size()) == kOption) chosen = std::string(arg.substr(kOption.size()));
   }
   if (!chosen.empty()) return chosen;
-  if (const char* named = environment("NOLV_BACKEND"); named != nullptr && *named != '\0') return named;
+  if (const char* named = environment("NOLV_BACKEND"); named != nullptr && *named != '\0')
+    return named;
   const char* display = environment("DISPLAY");
   return display != nullptr && *display != '\0' ? "qt" : "headless";
 }

@@ -69,21 +69,27 @@ INSTANTIATE_TEST_SUITE_P(
         PrefsCase{"NoFile", nullptr, {true, "F14", {"command"}}, kF14, kCommand},
         PrefsCase{"AllKeys",
                   R"({"IsWarning": false, "FKey": "F3", "Modifiers": "command,option"})",
-                  {false, "F3", {"command", "option"}}, kF3, kCommand + kOption},
+                  {false, "F3", {"command", "option"}},
+                  kF3,
+                  kCommand + kOption},
         PrefsCase{"OnlyFKey", R"({"FKey": "F5"})", {true, "F5", {"command"}}, kF5, kCommand},
         PrefsCase{"EmptyObject", "{}", {true, "F14", {"command"}}, kF14, kCommand},
         PrefsCase{"InvalidJson", "{\"FKey\": \"F3\",", {true, "F14", {"command"}}, kF14, kCommand},
         // The blank is kept, so " option" names no modifier.
-        PrefsCase{"BlankAfterComma", R"({"Modifiers": "command, option"})",
-                  {true, "F14", {"command", " option"}}, kF14, kCommand}),
+        PrefsCase{"BlankAfterComma",
+                  R"({"Modifiers": "command, option"})",
+                  {true, "F14", {"command", " option"}},
+                  kF14,
+                  kCommand}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(AppTest, CommandKeyHeldDeletesTheFileAndTakesTheDefaults) {
   WritePrefs(R"({"IsWarning": false, "FKey": "F3", "Modifiers": "option"})");
   LiveSettings seen{};
-  const int status = driver.Launch(headless::LaunchOptions().CommandKeyDown(), [&](headless::Driver&) {
-    seen = {App().IsWarning, App().FKey, App().Modifiers};
-  });
+  const int status =
+      driver.Launch(headless::LaunchOptions().CommandKeyDown(), [&](headless::Driver&) {
+        seen = {App().IsWarning, App().FKey, App().Modifiers};
+      });
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(seen.isWarning);
   EXPECT_EQ(seen.fKey, "F14");

@@ -44,7 +44,9 @@ class CocoaMenuTest : public ::testing::Test {
     if (item == nullptr) throw std::logic_error(std::string("no item ") + name);
     return *item;
   }
-  static CocoaMenu::CocoaMenuItem& Cocoa(const char* name) { return Item<CocoaMenu::CocoaMenuItem>(name); }
+  static CocoaMenu::CocoaMenuItem& Cocoa(const char* name) {
+    return Item<CocoaMenu::CocoaMenuItem>(name);
+  }
   static cocoa::NSMenuItem* Native(const char* name) { return Item(name).NativeItem(); }
 
   headless::Driver driver;

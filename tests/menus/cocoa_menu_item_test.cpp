@@ -18,9 +18,12 @@ struct ActionRow {
 };
 
 constexpr ActionRow kActions[] = {
-    {"FileClose", "performClose:"},      {"EditUndo", "undo:"},
-    {"EditRedo", "redo:"},               {"EditSelectAll", "selectAll:"},
-    {"WindowMinimize", "performMiniaturize:"}, {"WindowZoom", "performZoom:"},
+    {"FileClose", "performClose:"},
+    {"EditUndo", "undo:"},
+    {"EditRedo", "redo:"},
+    {"EditSelectAll", "selectAll:"},
+    {"WindowMinimize", "performMiniaturize:"},
+    {"WindowZoom", "performZoom:"},
     {"WindowBringAlltoFront", "arrangeInFront:"},
 };
 
@@ -98,7 +101,8 @@ TEST_P(ValidationTest, EnabledFollowsTheReceiversValidation) {
   ScriptedResponder target;
   target.Implements({"undo:"});
   if (row.validateMenuItem) target.ValidatesMenuItem(*row.validateMenuItem);
-  if (row.validateUserInterfaceItem) target.ValidatesUserInterfaceItem(*row.validateUserInterfaceItem);
+  if (row.validateUserInterfaceItem)
+    target.ValidatesUserInterfaceItem(*row.validateUserInterfaceItem);
   if (row.hasTarget) Chain({&target});
 
   auto& undo = Cocoa("EditUndo");
@@ -108,7 +112,8 @@ TEST_P(ValidationTest, EnabledFollowsTheReceiversValidation) {
   EXPECT_EQ(Native("EditUndo")->IsEnabled(), row.enabled);
   // Every validation the target implements is asked, with the native item, whatever the first said.
   EXPECT_EQ(target.CountReceived("validateMenuItem:"), row.validateMenuItem ? 1 : 0);
-  EXPECT_EQ(target.CountReceived("validateUserInterfaceItem:"), row.validateUserInterfaceItem ? 1 : 0);
+  EXPECT_EQ(target.CountReceived("validateUserInterfaceItem:"),
+            row.validateUserInterfaceItem ? 1 : 0);
   for (const auto& message : target.Received()) {
     EXPECT_EQ(cocoa::AsId(message.args.at(0)), Native("EditUndo"));
   }
@@ -155,8 +160,8 @@ TEST_F(CocoaMenuTest, TheReceiverIsTheFirstInTheChainThatImplementsTheAction) {
 struct RedoRow {
   const char* what;
   bool hasTarget;
-  bool validation;             // what validateMenuItem: answers
-  int undoManager;             // 0: no undoManager method, 1: answers nil, 2: answers a manager
+  bool validation;  // what validateMenuItem: answers
+  int undoManager;  // 0: no undoManager method, 1: answers nil, 2: answers a manager
   bool canRedo;
   bool enabled;
 };
@@ -218,7 +223,8 @@ TEST_F(CocoaMenuTest, ParentSearchAndNativeLookupWalkTheBarByTitle) {
   // "&Undo" is found under "Undo" in the menu the "Edit" title opens.
   const cocoa::id undo = CocoaMenuProbe::GetNSMenuItem(&Item("EditUndo"));
   EXPECT_EQ(undo, Native("EditUndo"));
-  EXPECT_EQ(CocoaMenuProbe::GetNSMenu(bar.Child("EditMenu")), bar.NativeMenu()->ItemWithTitle("Edit")->Submenu());
+  EXPECT_EQ(CocoaMenuProbe::GetNSMenu(bar.Child("EditMenu")),
+            bar.NativeMenu()->ItemWithTitle("Edit")->Submenu());
 }
 
 TEST_F(CocoaMenuTest, OnlyTheFirstAmpersandIsDroppedForTheLookup) {

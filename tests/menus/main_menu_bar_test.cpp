@@ -1,3 +1,5 @@
+#include "menus/main_menu_bar.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "menus/cocoa_menu_items.h"
-#include "menus/main_menu_bar.h"
 #include "platform/cocoa/ns_menu.h"
 #include "platform/cocoa/ns_menu_item.h"
 #include "platform/framework/application_menu_item.h"
@@ -142,7 +143,7 @@ TEST(MainMenuBarTest, NativeMenusMirrorTitlesSeparatorsAndKeys) {
   const std::uint64_t shift = cocoa::kEventModifierFlagShift;
   const Expect expected[] = {
       {"Undo", false, "z", cmd}, {"Redo", false, "z", cmd | shift}, {"", true, "", 0},
-      {"Cut", false, "x", cmd},  {"Copy", false, "c", cmd},          {"Paste", false, "v", cmd},
+      {"Cut", false, "x", cmd},  {"Copy", false, "c", cmd},         {"Paste", false, "v", cmd},
       {"Delete", false, "", 0},  {"Select All", false, "a", cmd},
   };
   for (std::size_t i = 0; i < items.size(); ++i) {

@@ -178,9 +178,9 @@ TEST_F(MenuDispatchTest, UpdateEnablesWhatWouldDoSomethingThenRaisesEnableMenu) 
   driver.UpdateMenus();
   // Nothing set the update handler: the headless backend has none until start-up installs it.
   framework::UpdateMainMenu();
-  EXPECT_TRUE(bar_.Child("Menu")->Enabled());     // has children
-  EXPECT_TRUE(bar_._Lookup("Quit")->Enabled());   // the framework quits
-  EXPECT_FALSE(bar_._Lookup("Plain")->Enabled()); // nobody would take it
+  EXPECT_TRUE(bar_.Child("Menu")->Enabled());      // has children
+  EXPECT_TRUE(bar_._Lookup("Quit")->Enabled());    // the framework quits
+  EXPECT_FALSE(bar_._Lookup("Plain")->Enabled());  // nobody would take it
   EXPECT_FALSE(item_->Enabled());
   EXPECT_EQ(item_->log, std::vector<std::string>{"EnableMenu"});
 

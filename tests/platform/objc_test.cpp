@@ -60,9 +60,12 @@ TEST(NSApplicationTest, ActionsFollowTheTargetRules) {
     id expected;
   };
   const Case cases[] = {
-      {"copy:", nullptr, &first},           {"undo:", nullptr, &second},
-      {"undo:", &explicitTarget, &explicitTarget}, {"undo:", &deaf, &second},
-      {"paste:", nullptr, nullptr},         {"paste:", &explicitTarget, nullptr},
+      {"copy:", nullptr, &first},
+      {"undo:", nullptr, &second},
+      {"undo:", &explicitTarget, &explicitTarget},
+      {"undo:", &deaf, &second},
+      {"paste:", nullptr, nullptr},
+      {"paste:", &explicitTarget, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.action) + (c.target ? " to a target" : " to the chain"));
@@ -77,7 +80,8 @@ TEST(NSApplicationTest, ActionsFollowTheTargetRules) {
     }
   }
   // A nil action goes nowhere.
-  EXPECT_FALSE(AsBool(Send(app, "sendAction:to:from:", {cocoa::SEL{nullptr}, id{nullptr}, id{nullptr}})));
+  EXPECT_FALSE(
+      AsBool(Send(app, "sendAction:to:from:", {cocoa::SEL{nullptr}, id{nullptr}, id{nullptr}})));
 }
 
 TEST(NSMenuTest, ItemsByTitleAndSubmenus) {

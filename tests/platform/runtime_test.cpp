@@ -1,3 +1,5 @@
+#include "platform/framework/runtime.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "platform/framework/application.h"
 #include "platform/framework/exceptions.h"
 #include "platform/framework/message_dialog.h"
-#include "platform/framework/runtime.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_event_loop.h"

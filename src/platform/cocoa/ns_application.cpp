@@ -29,7 +29,9 @@ ObjCValue ArgAt(std::span<const ObjCValue> args, std::size_t index) {
   return index < args.size() ? args[index] : ObjCValue{};
 }
 
-bool Implements(id object, SEL action) { return object != nullptr && object->RespondsToSelector(action); }
+bool Implements(id object, SEL action) {
+  return object != nullptr && object->RespondsToSelector(action);
+}
 
 class NSApplicationClass : public NSObject {
  public:
@@ -120,6 +122,8 @@ void NSApplication::OrderFrontStandardAboutPanel() {
   platform::CurrentBackend().Application().ShowAboutPanel(info);
 }
 
-void NSApplication::ActivateIgnoringOtherApps(bool) { platform::CurrentBackend().Application().Activate(); }
+void NSApplication::ActivateIgnoringOtherApps(bool) {
+  platform::CurrentBackend().Application().Activate();
+}
 
 }  // namespace nolv::cocoa

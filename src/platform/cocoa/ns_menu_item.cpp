@@ -53,9 +53,10 @@ NSMenu& NSMenuItem::EnsureSubmenu() {
 
 bool NSMenuItem::RespondsToSelector(SEL sel) const {
   const Selectors& s = S();
-  for (SEL known : {s.title, s.setTitle, s.submenu, s.menu, s.target, s.setTarget, s.action,
-                    s.setAction, s.tag, s.setTag, s.isEnabled, s.setEnabled, s.isHidden, s.setHidden,
-                    s.isSeparatorItem, s.keyEquivalent, s.keyEquivalentModifierMask, s.hasSubmenu}) {
+  for (SEL known :
+       {s.title, s.setTitle, s.submenu, s.menu, s.target, s.setTarget, s.action, s.setAction, s.tag,
+        s.setTag, s.isEnabled, s.setEnabled, s.isHidden, s.setHidden, s.isSeparatorItem,
+        s.keyEquivalent, s.keyEquivalentModifierMask, s.hasSubmenu}) {
     if (sel == known) return true;
   }
   return NSObject::RespondsToSelector(sel);

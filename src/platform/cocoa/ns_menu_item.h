@@ -1,7 +1,7 @@
 #pragma once
-// A native menu item as object messaging sees it. The framework makes one for each of its menu items
-// and keeps it in step (title, separator, key equivalent, enabled, hidden); the program and the
-// backends read and rebind it with messages (`title`, `submenu`, `setTarget:`, `setAction:`,
+// A native menu item as object messaging sees it. The framework makes one for each of its menu
+// items and keeps it in step (title, separator, key equivalent, enabled, hidden); the program and
+// the backends read and rebind it with messages (`title`, `submenu`, `setTarget:`, `setAction:`,
 // `setTag:`, ...). Choosing it sends its action to its target through the shared NSApplication.
 
 #include <cstdint>

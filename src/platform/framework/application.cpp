@@ -25,10 +25,9 @@ bool Application::SupportsHiDPI() { return HiDPI(); }
 
 void Application::_x_SetVersionData(int majorVersion, int minorVersion, int bugVersion,
                                     int nonReleaseVersion, int stageCode,
-                                    const std::string& longVersion,
-                                    const std::string& shortVersion,
+                                    const std::string& longVersion, const std::string& shortVersion,
                                     const std::string& packageInfo) {
-  mVersion = VersionData{majorVersion, minorVersion, bugVersion, nonReleaseVersion,
+  mVersion = VersionData{majorVersion, minorVersion, bugVersion,   nonReleaseVersion,
                          stageCode,    longVersion,  shortVersion, packageInfo};
 }
 
@@ -40,7 +39,8 @@ void Application::MenuBar(framework::MenuBar* bar) {
 FolderItem Application::ExecutableFile() const {
   std::string path;
   if (platform::HasBackend()) path = platform::CurrentBackend().Application().ExecutablePath();
-  if (path.empty() && RuntimeArgc() > 0 && RuntimeArgv() != nullptr && RuntimeArgv()[0] != nullptr) {
+  if (path.empty() && RuntimeArgc() > 0 && RuntimeArgv() != nullptr &&
+      RuntimeArgv()[0] != nullptr) {
     path = RuntimeArgv()[0];
   }
   return FolderItem(path);

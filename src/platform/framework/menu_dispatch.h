@@ -1,7 +1,7 @@
 #pragma once
 // The native side of the framework's menu commands: the object every framework-made native item
-// targets until someone rebinds it, and the action it sends. Choosing such an item dispatches to the
-// framework item behind the native sender (MenuItem::Dispatch).
+// targets until someone rebinds it, and the action it sends. Choosing such an item dispatches to
+// the framework item behind the native sender (MenuItem::Dispatch).
 
 #include "platform/cocoa/objc.h"
 

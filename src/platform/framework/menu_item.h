@@ -1,6 +1,6 @@
 #pragma once
-// The framework's menu item: a node of a menu tree (a menu is an item with children; a MenuBar is the
-// root). The program subclasses it and overrides Event_Action / Event_EnableMenu.
+// The framework's menu item: a node of a menu tree (a menu is an item with children; a MenuBar is
+// the root). The program subclasses it and overrides Event_Action / Event_EnableMenu.
 //
 // Every item owns a native menu item (cocoa::NSMenuItem) that it keeps in step with its properties:
 // title = Text with the first "&" removed, "-" a separator, key equivalent from the Shortcut

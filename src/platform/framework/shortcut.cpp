@@ -43,7 +43,8 @@ KeyEquivalent ParseShortcut(std::string_view shortcut) {
   while (!modifierWords.empty()) {
     const std::size_t plus = modifierWords.find('+');
     const std::string word = Lower(modifierWords.substr(0, plus));
-    modifierWords = plus == std::string_view::npos ? std::string_view() : modifierWords.substr(plus + 1);
+    modifierWords =
+        plus == std::string_view::npos ? std::string_view() : modifierWords.substr(plus + 1);
     if (word == "cmd" || word == "command") {
       result.modifiers |= cocoa::kEventModifierFlagCommand;
     } else if (word == "shift") {

@@ -1,6 +1,7 @@
 #pragma once
-// Menu shortcuts as the framework writes them ("Cmd+W", "Cmd+Shift+Z", "Cmd+,") turned into a native
-// key equivalent. "Cmd" stands for the Command key (Ctrl on Linux desktops; the backend maps it).
+// Menu shortcuts as the framework writes them ("Cmd+W", "Cmd+Shift+Z", "Cmd+,") turned into a
+// native key equivalent. "Cmd" stands for the Command key (Ctrl on Linux desktops; the backend maps
+// it).
 
 #include <cstdint>
 #include <string>

@@ -40,7 +40,8 @@ bool ShownInMainMenu(const cocoa::NSMenuItem* item) {
 Driver::Driver(Entry entry) : entry_(entry), backend_(Current()) {}
 
 int Driver::Launch(const LaunchOptions& options, Script script) {
-  if (entry_ == nullptr) throw framework::RuntimeException("The driver was given no program entry.");
+  if (entry_ == nullptr)
+    throw framework::RuntimeException("The driver was given no program entry.");
   for (const auto& [name, value] : options.environment) setenv(name.c_str(), value.c_str(), 1);
 
   const std::string path = "/opt/nolv-test/bin/" + options.executableName;
@@ -78,7 +79,8 @@ bool Driver::ChooseMenuItem(const std::string& name) {
   if (native == nullptr || !ShownInMainMenu(native) || !native->IsEnabled()) return false;
   bool delivered = false;
   backend_.LoopControl().Post([native, &delivered] {
-    delivered = cocoa::NSApplication::Shared().SendAction(native->Action(), native->Target(), native);
+    delivered =
+        cocoa::NSApplication::Shared().SendAction(native->Action(), native->Target(), native);
   });
   RunUntilIdle();
   return delivered;
@@ -90,7 +92,9 @@ void Driver::AnswerDialogs(HeadlessDialogs::Answerer answerer) {
   backend_.DialogsControl().SetAnswerer(std::move(answerer));
 }
 
-const std::vector<ShownDialog>& Driver::Dialogs() const { return backend_.DialogsControl().Shown(); }
+const std::vector<ShownDialog>& Driver::Dialogs() const {
+  return backend_.DialogsControl().Shown();
+}
 
 std::vector<std::string> Driver::MessageBoxes() const {
   return backend_.DialogsControl().MessageBoxTexts();

@@ -2,7 +2,8 @@
 
 namespace nolv::headless {
 
-platform::DialogAnswer HeadlessDialogs::ShowMessageDialog(const platform::MessageDialogModel& model) {
+platform::DialogAnswer HeadlessDialogs::ShowMessageDialog(
+    const platform::MessageDialogModel& model) {
   ShownDialog dialog;
   dialog.model = model;
   return Show(std::move(dialog));

@@ -43,7 +43,8 @@ bool ScriptedResponder::RespondsToSelector(cocoa::SEL sel) const {
   return NSObject::RespondsToSelector(sel);
 }
 
-cocoa::ObjCValue ScriptedResponder::Receive(cocoa::SEL sel, std::span<const cocoa::ObjCValue> args) {
+cocoa::ObjCValue ScriptedResponder::Receive(cocoa::SEL sel,
+                                            std::span<const cocoa::ObjCValue> args) {
   Record(sel, args);
   if (sel == Sel("validateMenuItem:")) return validateMenuItem_.value_or(false);
   if (sel == Sel("validateUserInterfaceItem:")) return validateUserInterfaceItem_.value_or(false);
@@ -51,7 +52,8 @@ cocoa::ObjCValue ScriptedResponder::Receive(cocoa::SEL sel, std::span<const coco
   return {};
 }
 
-ScriptedResponder& ScriptedResponder::Implements(std::initializer_list<std::string_view> selectors) {
+ScriptedResponder& ScriptedResponder::Implements(
+    std::initializer_list<std::string_view> selectors) {
   for (auto name : selectors) actions_.insert(Sel(name));
   return *this;
 }

@@ -12,14 +12,15 @@
 namespace nolv::platform {
 
 std::unique_ptr<Backend> ChooseBackend(int argc, char** argv) {
-  const std::string name =
-      ChooseBackendName(argc, argv, [](const char* variable) -> const char* { return std::getenv(variable); });
+  const std::string name = ChooseBackendName(
+      argc, argv, [](const char* variable) -> const char* { return std::getenv(variable); });
   if (name == "headless") return std::make_unique<headless::HeadlessBackend>();
   if (name == "qt") {
 #ifdef NOLV_HAVE_QT
     return qt::CreateQtBackend();
 #else
-    throw framework::RuntimeException("This build of Nolv has no Qt backend; use --backend=headless.");
+    throw framework::RuntimeException(
+        "This build of Nolv has no Qt backend; use --backend=headless.");
 #endif
   }
   throw framework::RuntimeException("Unknown backend \"" + name +
