@@ -38,7 +38,8 @@ std::unique_ptr<class WindowSetting>& Retired() {
 template <class T>
 T& Typed(const framework::Window& window, const char* name) {
   framework::Control* control = window.ControlNamed(name);
-  if (control == nullptr) throw framework::NilObjectException("The window has no control named '" + std::string(name) + "'.");
+  if (control == nullptr)
+    throw framework::NilObjectException("The window has no control named '" + std::string(name) + "'.");
   T* typed = dynamic_cast<T*>(control);
   if (typed == nullptr) {
     throw framework::IllegalCastException("The control '" + std::string(name) + "' is of another class.");
@@ -192,14 +193,30 @@ void WindowSetting::_CreateControls0() {
   }
 }
 
-framework::PushButton& WindowSetting::PushButton1() { return Typed<framework::PushButton>(*this, "PushButton1"); }
-framework::PushButton& WindowSetting::PushButton2() { return Typed<framework::PushButton>(*this, "PushButton2"); }
-framework::CheckBox& WindowSetting::CheckBox_Warning() { return Typed<framework::CheckBox>(*this, "CheckBox_Warning"); }
-framework::CheckBox& WindowSetting::CheckBox_command() { return Typed<framework::CheckBox>(*this, "CheckBox_command"); }
-framework::CheckBox& WindowSetting::CheckBox_option() { return Typed<framework::CheckBox>(*this, "CheckBox_option"); }
-framework::CheckBox& WindowSetting::CheckBox_control() { return Typed<framework::CheckBox>(*this, "CheckBox_control"); }
-framework::CheckBox& WindowSetting::CheckBox_shift() { return Typed<framework::CheckBox>(*this, "CheckBox_shift"); }
-framework::PopupMenu& WindowSetting::PopupMenuFkey() { return Typed<framework::PopupMenu>(*this, "PopupMenuFkey"); }
+framework::PushButton& WindowSetting::PushButton1() {
+  return Typed<framework::PushButton>(*this, "PushButton1");
+}
+framework::PushButton& WindowSetting::PushButton2() {
+  return Typed<framework::PushButton>(*this, "PushButton2");
+}
+framework::CheckBox& WindowSetting::CheckBox_Warning() {
+  return Typed<framework::CheckBox>(*this, "CheckBox_Warning");
+}
+framework::CheckBox& WindowSetting::CheckBox_command() {
+  return Typed<framework::CheckBox>(*this, "CheckBox_command");
+}
+framework::CheckBox& WindowSetting::CheckBox_option() {
+  return Typed<framework::CheckBox>(*this, "CheckBox_option");
+}
+framework::CheckBox& WindowSetting::CheckBox_control() {
+  return Typed<framework::CheckBox>(*this, "CheckBox_control");
+}
+framework::CheckBox& WindowSetting::CheckBox_shift() {
+  return Typed<framework::CheckBox>(*this, "CheckBox_shift");
+}
+framework::PopupMenu& WindowSetting::PopupMenuFkey() {
+  return Typed<framework::PopupMenu>(*this, "PopupMenuFkey");
+}
 framework::Separator& WindowSetting::Separator1() { return Typed<framework::Separator>(*this, "Separator1"); }
 framework::Label& WindowSetting::Label1() { return Typed<framework::Label>(*this, "Label1"); }
 

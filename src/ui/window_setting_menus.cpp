@@ -32,7 +32,9 @@ T& MenuItemNamed(const framework::Window& window, const char* name) {
 
 }  // namespace
 
-framework::MenuItem& WindowSetting::HelpMenu() { return MenuItemNamed<framework::MenuItem>(*this, "HelpMenu"); }
+framework::MenuItem& WindowSetting::HelpMenu() {
+  return MenuItemNamed<framework::MenuItem>(*this, "HelpMenu");
+}
 framework::MenuItem& WindowSetting::WindowMenu() {
   return MenuItemNamed<framework::MenuItem>(*this, "WindowMenu");
 }
@@ -48,13 +50,21 @@ CocoaMenu::MenuItemZoom& WindowSetting::WindowZoom() {
 CocoaMenu::MenuItemMinimize& WindowSetting::WindowMinimize() {
   return MenuItemNamed<CocoaMenu::MenuItemMinimize>(*this, "WindowMinimize");
 }
-framework::MenuItem& WindowSetting::EditMenu() { return MenuItemNamed<framework::MenuItem>(*this, "EditMenu"); }
+framework::MenuItem& WindowSetting::EditMenu() {
+  return MenuItemNamed<framework::MenuItem>(*this, "EditMenu");
+}
 CocoaMenu::CocoaMenuItemSelectAll& WindowSetting::EditSelectAll() {
   return MenuItemNamed<CocoaMenu::CocoaMenuItemSelectAll>(*this, "EditSelectAll");
 }
-framework::MenuItem& WindowSetting::EditClear() { return MenuItemNamed<framework::MenuItem>(*this, "EditClear"); }
-framework::MenuItem& WindowSetting::EditPaste() { return MenuItemNamed<framework::MenuItem>(*this, "EditPaste"); }
-framework::MenuItem& WindowSetting::EditCopy() { return MenuItemNamed<framework::MenuItem>(*this, "EditCopy"); }
+framework::MenuItem& WindowSetting::EditClear() {
+  return MenuItemNamed<framework::MenuItem>(*this, "EditClear");
+}
+framework::MenuItem& WindowSetting::EditPaste() {
+  return MenuItemNamed<framework::MenuItem>(*this, "EditPaste");
+}
+framework::MenuItem& WindowSetting::EditCopy() {
+  return MenuItemNamed<framework::MenuItem>(*this, "EditCopy");
+}
 framework::MenuItem& WindowSetting::EditCut() { return MenuItemNamed<framework::MenuItem>(*this, "EditCut"); }
 framework::MenuItem& WindowSetting::EditSeparator1() {
   return MenuItemNamed<framework::MenuItem>(*this, "EditSeparator1");
@@ -65,7 +75,9 @@ CocoaMenu::CocoaMenuItemRedo& WindowSetting::EditRedo() {
 CocoaMenu::CocoaMenuItemUndo& WindowSetting::EditUndo() {
   return MenuItemNamed<CocoaMenu::CocoaMenuItemUndo>(*this, "EditUndo");
 }
-framework::MenuItem& WindowSetting::FileMenu() { return MenuItemNamed<framework::MenuItem>(*this, "FileMenu"); }
+framework::MenuItem& WindowSetting::FileMenu() {
+  return MenuItemNamed<framework::MenuItem>(*this, "FileMenu");
+}
 framework::QuitMenuItem& WindowSetting::FileQuit() {
   return MenuItemNamed<framework::QuitMenuItem>(*this, "FileQuit");
 }

@@ -8,18 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/app.h"
 #include "hotkey/hotkey.h"
 #include "platform/framework/runtime.h"
-#include "platform/headless/headless_hotkeys.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_hotkeys.h"
 #include "platform/window_fixture.h"
 #include "preferences/preferences.h"
 #include "support/test_environment.h"
@@ -82,7 +81,7 @@ class SettingsTest : public ::testing::Test {
   static headless::HeadlessHotkeys& Hotkeys() { return headless::Current().HotkeysControl(); }
   // The registered hotkey's combination, as it would be registered from these settings.
   static headless::HeadlessHotkeys::Combination CombinationOf(const std::string& fkey,
-                                                            const std::vector<std::string>& modifiers) {
+                                                              const std::vector<std::string>& modifiers) {
     return {Hotkey::Fkey(fkey), static_cast<int>(Hotkey::Modifiers(modifiers)), false};
   }
 
@@ -96,7 +95,9 @@ class SettingsTest : public ::testing::Test {
     }
     return ticked;
   }
-  static int Row(const headless::HeadlessWindow& window) { return window.Control("PopupMenuFkey")->listIndex; }
+  static int Row(const headless::HeadlessWindow& window) {
+    return window.Control("PopupMenuFkey")->listIndex;
+  }
   static bool Warning(const headless::HeadlessWindow& window) {
     return window.Control("CheckBox_Warning")->visualState == platform::kChecked;
   }

@@ -1,5 +1,7 @@
 // WindowEx: which screen shows a window, keeping a window inside its screen, automatic tabbing.
 
+#include "ui/window_ex.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +11,6 @@
 #include "platform/framework/exceptions.h"
 #include "platform/window_fixture.h"
 #include "support/test_environment.h"
-#include "ui/window_ex.h"
 
 namespace nolv::testing {
 namespace {
@@ -92,7 +93,8 @@ TEST(WindowEx, AdjustWindowEdgeSteps) {
 // The framework raises a frame to the minimum size; the later steps see the raised frame. An area
 // narrower than the minimum therefore ends at the area's left edge with the minimum width.
 TEST(WindowEx, EdgeStepsSeeTheFrameAsTheFrameworkSetIt) {
-  HeadlessScreenService().SetScreens({headless::HeadlessScreens::MakeScreen(1, {0, 0, 50, 900}, {0, 0, 50, 900})});
+  HeadlessScreenService().SetScreens(
+      {headless::HeadlessScreens::MakeScreen(1, {0, 0, 50, 900}, {0, 0, 50, 900})});
   Placed placed = Place({-10, 100, 300, 306});
   WindowEx::AdjustWindow(placed.window.get());
   ASSERT_EQ(placed.native->FramesSet().size(), 2u) << Show(placed.native->FramesSet());

@@ -5,12 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/app.h"
 #include "app/startup.h"
@@ -70,7 +69,8 @@ TEST_F(SettingsRoundTrip, SaveWritesTheFileAndMovesTheHotkey) {
     d.RunUntilIdle();
 
     EXPECT_TRUE(window.Closed());
-    EXPECT_EQ(PrefsJSON(), (nlohmann::json{{"IsWarning", false}, {"FKey", "F8"}, {"Modifiers", "command,shift"}}));
+    EXPECT_EQ(PrefsJSON(),
+              (nlohmann::json{{"IsWarning", false}, {"FKey", "F8"}, {"Modifiers", "command,shift"}}));
     EXPECT_EQ(headless::Hotkeys().Live().size(), 1u);
     EXPECT_EQ(Press("F8", {"command", "shift"}), 1) << "the new hotkey answers";
     EXPECT_EQ(Press("F14", {"command"}), 0) << "the old one is gone";

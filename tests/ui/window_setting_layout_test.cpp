@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "localization/localized.h"
-#include "platform/framework/check_box.h"
-#include "platform/framework/popup_menu.h"
 #include "menus/cocoa_menu_items.h"
 #include "menus/main_menu_bar.h"
 #include "platform/framework/application_menu_item.h"
+#include "platform/framework/check_box.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/popup_menu.h"
 #include "platform/framework/quit_menu_item.h"
 #include "ui/settings_fixture.h"
 
@@ -59,21 +59,25 @@ TEST_F(SettingsTest, TenControlsInCreationOrder) {
     bool isDefault, isCancel;
   };
   const Expected expected[] = {
-      {"PushButton1", ControlKind::PushButton, 200, 266, 80, 20, "Save", 0, false, false, true, true, true, false},
-      {"PushButton2", ControlKind::PushButton, 98, 266, 90, 20, "Cancel", 1, false, false, true, true, false, true},
-      {"CheckBox_Warning", ControlKind::CheckBox, 20, 97, 260, 20, "Warning if any of these characters", 2, true,
-       true, true, false, false, false},
-      {"CheckBox_command", ControlKind::CheckBox, 20, 20, 95, 20, "command", 4, true, true, false, false, false,
+      {"PushButton1", ControlKind::PushButton, 200, 266, 80, 20, "Save", 0, false, false, true, true, true,
        false},
-      {"CheckBox_option", ControlKind::CheckBox, 118, 20, 75, 20, "option", 5, true, true, false, false, false,
+      {"PushButton2", ControlKind::PushButton, 98, 266, 90, 20, "Cancel", 1, false, false, true, true, false,
+       true},
+      {"CheckBox_Warning", ControlKind::CheckBox, 20, 97, 260, 20, "Warning if any of these characters", 2,
+       true, true, true, false, false, false},
+      {"CheckBox_command", ControlKind::CheckBox, 20, 20, 95, 20, "command", 4, true, true, false, false,
+       false, false},
+      {"CheckBox_option", ControlKind::CheckBox, 118, 20, 75, 20, "option", 5, true, true, false, false,
+       false, false},
+      {"CheckBox_control", ControlKind::CheckBox, 20, 46, 95, 20, "control", 6, true, true, false, false,
+       false, false},
+      {"CheckBox_shift", ControlKind::CheckBox, 118, 46, 75, 20, "shift", 7, true, true, false, false, false,
        false},
-      {"CheckBox_control", ControlKind::CheckBox, 20, 46, 95, 20, "control", 6, true, true, false, false, false,
+      {"PopupMenuFkey", ControlKind::PopupMenu, 200, 19, 80, 20, "", 8, true, true, false, false, false,
        false},
-      {"CheckBox_shift", ControlKind::CheckBox, 118, 46, 75, 20, "shift", 7, true, true, false, false, false, false},
-      {"PopupMenuFkey", ControlKind::PopupMenu, 200, 19, 80, 20, "", 8, true, true, false, false, false, false},
       {"Separator1", ControlKind::Separator, 20, 78, 260, 4, "", 9, true, true, true, false, false, false},
-      {"Label1", ControlKind::Label, 42, 120, 238, 125, Localized::Warning_characters(""), 10, true, true, false,
-       true, false, false},
+      {"Label1", ControlKind::Label, 42, 120, 238, 125, Localized::Warning_characters(""), 10, true, true,
+       false, true, false, false},
   };
   headless::HeadlessWindow& window = Open();
   ASSERT_EQ(window.Controls().size(), std::size(expected));
@@ -124,8 +128,8 @@ class ProbeWindow : public nolv::WindowSetting {
 
  protected:
   void Event_Open() override {
-    for (const char* name : {"CheckBox_Warning", "CheckBox_command", "CheckBox_option", "CheckBox_control",
-                             "CheckBox_shift"}) {
+    for (const char* name :
+         {"CheckBox_Warning", "CheckBox_command", "CheckBox_option", "CheckBox_control", "CheckBox_shift"}) {
       boxesBeforeOpen.push_back(dynamic_cast<framework::CheckBox&>(*ControlNamed(name)).Value());
     }
     rowBeforeOpen = PopupMenuFkey().ListIndex();

@@ -39,7 +39,8 @@ bool NSWindow::RespondsToSelector(SEL sel) const {
 }
 
 ObjCValue NSWindow::Receive(SEL sel, std::span<const ObjCValue>) {
-  if (sel == sel_registerName("screen")) return static_cast<id>(NSScreen::ForId(screenId_ ? screenId_() : -1));
+  if (sel == sel_registerName("screen"))
+    return static_cast<id>(NSScreen::ForId(screenId_ ? screenId_() : -1));
   return {};
 }
 
