@@ -6,7 +6,8 @@
 // clipboard read, safe NFC, the seven warning scans (warnings on, none found, so every scan runs to
 // the end) and the write-back. Headless gamma fades cost nothing, so the fades are left out. The
 // table printed at the end gives Press / NFC_Safety per size (goal: at most 3) and the time per MB
-// per size (linear growth: about the same at every size).
+// per size (linear growth: about the same at every size). On a busy machine, run with
+// --benchmark_repetitions=5: the table then takes each median.
 
 #include <benchmark/benchmark.h>
 #include <unicode/unistr.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,10 +103,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
+      if (run.error_occurred) continue;
+      auto& slot = times[run.run_name.function_name][run.run_name.args];
+      // With --benchmark_repetitions the median stands for the size; otherwise the one run does.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        slot = run.GetAdjustedRealTime();
+        medians.insert(run.run_name.function_name + "/" + run.run_name.args);
+      } else if (run.run_type == Run::RT_Iteration &&
+                 medians.count(run.run_name.function_name + "/" + run.run_name.args) == 0) {
+        slot = run.GetAdjustedRealTime();
+      }
     }
   }
+  std::set<std::string> medians;
   std::map<std::string, std::map<std::string, double>> times;  // ms per iteration
 };
 

@@ -23,10 +23,10 @@ namespace {
 // Replaces the clipboard by one item holding only the plain text. The item is complete before the
 // clipboard is touched, and a write the clipboard refuses puts the previous contents back and is
 // reported: the user never ends up with an empty clipboard because of a press.
-void WriteBack(plugins::NSPasteboardMBS& pasteboard, const std::string& text) {
+void WriteBack(plugins::NSPasteboardMBS& pasteboard, std::string text) {
   auto newItem = std::make_shared<plugins::NSPasteboardItemMBS>();
   newItem->dataForType(plugins::NSPasteboardMBS::NSPasteboardTypeString(),
-                       framework::MemoryBlock::FromString(text));
+                       framework::MemoryBlock::FromString(std::move(text)));
   const std::vector<std::shared_ptr<plugins::NSPasteboardItemMBS>> newItems{newItem};
   const auto previous = pasteboard.pasteboardItems();
 
@@ -68,7 +68,7 @@ void run(std::int64_t identifier) {
     }
   }
 
-  WriteBack(pasteboard, text);
+  WriteBack(pasteboard, std::move(text));
 }
 
 void ShowAlert(bool combining, bool emojiModifier, bool regionalIndicator, bool privateUse,

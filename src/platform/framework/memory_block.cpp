@@ -9,12 +9,6 @@ MemoryBlock::MemoryBlock(std::int64_t size) {
   bytes_.assign(static_cast<std::size_t>(size), '\0');
 }
 
-MemoryBlock MemoryBlock::FromString(std::string_view text) {
-  MemoryBlock block;
-  block.bytes_.assign(text);
-  return block;
-}
-
 std::size_t MemoryBlock::Checked(std::int64_t offset, std::int64_t length) const {
   // Compared without adding, so that huge values cannot wrap around into the block.
   const auto size = static_cast<std::int64_t>(bytes_.size());
@@ -22,6 +16,12 @@ std::size_t MemoryBlock::Checked(std::int64_t offset, std::int64_t length) const
     throw OutOfBoundsException("The range lies outside the MemoryBlock.");
   }
   return static_cast<std::size_t>(offset);
+}
+
+MemoryBlock MemoryBlock::FromString(std::string text) {
+  MemoryBlock block;
+  block.bytes_ = std::move(text);
+  return block;
 }
 
 std::string MemoryBlock::StringValue(std::int64_t offset, std::int64_t length) const {

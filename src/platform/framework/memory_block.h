@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace nolv::framework {
 
@@ -13,8 +14,9 @@ class MemoryBlock {
  public:
   // `size` zero bytes. A negative size raises OutOfBoundsException.
   explicit MemoryBlock(std::int64_t size = 0);
-  // The bytes of a text, as they are.
-  static MemoryBlock FromString(std::string_view text);
+  // The bytes of a text, as they are. A text passed as an rvalue gives its storage to the block
+  // instead of being copied (clipboard texts may be large).
+  static MemoryBlock FromString(std::string text);
 
   std::size_t Size() const { return bytes_.size(); }
   const char* Data() const { return bytes_.data(); }
@@ -22,7 +24,8 @@ class MemoryBlock {
   // `length` bytes from `offset`, as a text. A range outside the block raises OutOfBoundsException.
   std::string StringValue(std::int64_t offset, std::int64_t length) const;
   // All bytes as a text.
-  const std::string& StringValue() const { return bytes_; }
+  const std::string& StringValue() const& { return bytes_; }
+  std::string StringValue() && { return std::move(bytes_); }
 
   // One byte; an offset outside the block raises OutOfBoundsException.
   std::uint8_t Byte(std::int64_t offset) const;

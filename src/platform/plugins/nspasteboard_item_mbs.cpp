@@ -10,13 +10,21 @@ framework::MemoryBlock NSPasteboardItemMBS::dataForType(const std::string& type)
 }
 
 void NSPasteboardItemMBS::dataForType(const std::string& type, const framework::MemoryBlock& value) {
-  for (auto& [name, bytes] : data_.types) {
-    if (name == type) {
-      bytes = value.StringValue();
+  SetData(type, std::string(value.StringValue()));
+}
+
+void NSPasteboardItemMBS::dataForType(const std::string& type, framework::MemoryBlock&& value) {
+  SetData(type, std::move(value).StringValue());
+}
+
+void NSPasteboardItemMBS::SetData(const std::string& type, std::string bytes) {
+  for (auto& entry : data_.types) {
+    if (entry.first == type) {
+      entry.second = std::move(bytes);
       return;
     }
   }
-  data_.types.emplace_back(type, value.StringValue());
+  data_.types.emplace_back(type, std::move(bytes));
 }
 
 std::vector<std::string> NSPasteboardItemMBS::types() const {

@@ -20,6 +20,7 @@ class NSPasteboardItemMBS {
   framework::MemoryBlock dataForType(const std::string& type) const;
   // Sets (or replaces, keeping its place) the item's data of a type.
   void dataForType(const std::string& type, const framework::MemoryBlock& value);
+  void dataForType(const std::string& type, framework::MemoryBlock&& value);
 
   // The item's types, in the order they were set.
   std::vector<std::string> types() const;
@@ -28,6 +29,8 @@ class NSPasteboardItemMBS {
   const platform::PasteboardItemData& Data() const { return data_; }
 
  private:
+  void SetData(const std::string& type, std::string bytes);
+
   platform::PasteboardItemData data_;
 };
 

@@ -14,11 +14,11 @@ NSPasteboardMBS::NSPasteboardMBS() {
 std::string NSPasteboardMBS::NSPasteboardTypeString() { return platform::kPlainTextType; }
 
 std::string NSPasteboardMBS::stringForType(const std::string& type) const {
-  const auto items = platform::CurrentBackend().Pasteboard().Items();
-  for (const auto& item : items) {
-    for (const auto& [name, bytes] : item.types) {
+  auto items = platform::CurrentBackend().Pasteboard().Items();
+  for (auto& item : items) {
+    for (auto& [name, bytes] : item.types) {
       if (name != type) continue;
-      return framework::IsValidUTF8(bytes) ? bytes : std::string();
+      return framework::IsValidUTF8(bytes) ? std::move(bytes) : std::string();
     }
   }
   return std::string();
