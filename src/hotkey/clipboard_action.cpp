@@ -1,5 +1,7 @@
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -21,8 +23,9 @@ namespace nolv::Hotkey {
 namespace {
 
 // Replaces the clipboard by one item holding only the plain text. The item is complete before the
-// clipboard is touched, and a write the clipboard refuses puts the previous contents back and is
-// reported: the user never ends up with an empty clipboard because of a press.
+// clipboard is touched, so nothing can fail between emptying the clipboard and writing it; a write
+// the clipboard refuses puts the previous contents back (where it takes them) and is reported,
+// rather than leaving the user's text lost without a word.
 void WriteBack(plugins::NSPasteboardMBS& pasteboard, std::string text) {
   auto newItem = std::make_shared<plugins::NSPasteboardItemMBS>();
   newItem->dataForType(plugins::NSPasteboardMBS::NSPasteboardTypeString(),
