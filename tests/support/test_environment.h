@@ -7,7 +7,8 @@
 namespace nolv::testing {
 
 const std::filesystem::path& TestHome();
-// Installs a fresh headless backend and clears the program's module state between tests.
+// Runs the finalisers (module state back to program start) and installs a fresh headless backend;
+// at the start and at the end of every test.
 void ResetPlatform();
 
 }  // namespace nolv::testing

@@ -43,6 +43,9 @@ class FreshHomeListener : public ::testing::EmptyTestEventListener {
     ResetPlatform();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
+    // The test's module state goes while its backend is still there, not at process exit, when the
+    // backend may already be gone.
+    ResetPlatform();
     std::error_code ec;
     MakeRemovable(CurrentHome());
     std::filesystem::remove_all(CurrentHome(), ec);
