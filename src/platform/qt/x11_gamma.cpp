@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/qt/qt_trace.h"
 #include "platform/qt/x11_display.h"
 
 namespace nolv::qt {
@@ -126,6 +127,7 @@ void X11Gamma::FadeTo(int display, int intensity, platform::GammaColor color, in
   }
   if (original_.red.empty()) return;
   const int steps = std::max(ticks, 1);
+  Trace("fade from " + std::to_string(from) + " to " + std::to_string(target) + " begins");
   const auto start = std::chrono::steady_clock::now();
   for (int step = 1; step <= steps; ++step) {
     if (abortCheck_ && abortCheck_()) {
@@ -141,12 +143,14 @@ void X11Gamma::FadeTo(int display, int intensity, platform::GammaColor color, in
     intensity_ = level;
     if (ticks > 0) std::this_thread::sleep_until(start + tick_ * step);
   }
+  Trace("fade to " + std::to_string(target) + " ends");
 }
 
 void X11Gamma::Restore() {
   if (intensity_ == kFull || original_.red.empty()) return;
   WriteRamps(original_);
   intensity_ = kFull;
+  Trace("display gamma restored");
 }
 
 void X11Gamma::Shutdown() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/qt/x11_display.h"
+#include "platform/qt/qt_trace.h"
 #include "platform/qt/x11_keymap.h"
 
 namespace nolv::qt {
@@ -25,11 +26,6 @@ struct Entry {
   std::vector<int> keycodes;
   std::function<void()> onKeyDown;
 };
-
-bool TraceEnabled() {
-  const char* trace = std::getenv("NOLV_TRACE");
-  return trace != nullptr && *trace != '\0' && std::string(trace) != "0";
-}
 
 std::string Describe(const Entry& entry) {
   return DescribeX11Modifiers(entry.modifiers) + entry.key.label;
@@ -170,8 +166,8 @@ std::unique_ptr<platform::HotkeyRegistration> X11Hotkeys::Register(
     for (int code : entry.keycodes) codes += " " + std::to_string(code);
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
-    std::cerr << "nolv: hotkey " << Describe(entry) << " registered on keycodes" << codes << " in "
-              << micros.count() << " us" << std::endl;
+    Trace("hotkey " + Describe(entry) + " registered on keycodes" + codes + " in " +
+          std::to_string(micros.count()) + " us");
   }
   const int id = entry.id;
   state_->entries.push_back(std::move(entry));
@@ -220,6 +216,7 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
   if (matched.empty()) return false;
   // A held key repeats its press; the hotkey fires once per press.
   if (!state_->keysDown.insert(keycode).second) return false;
+  Trace("hotkey pressed (keycode " + std::to_string(keycode) + ")");
   for (int id : matched) {
     std::weak_ptr<State> weak = state_;
     state_->loop.Post([weak, id] {

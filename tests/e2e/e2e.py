@@ -1,0 +1,498 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the real nolv binary on an X server (Xvfb in CI).
+
+Each case starts nolv with a temporary HOME, puts text on the clipboard with xclip, presses the hotkey
+with xdotool and reads the clipboard back, as a user would. nolv runs with NOLV_TRACE=1, whose lines on
+stderr say when the hotkey is registered and when each gamma fade begins and ends; that is how a case
+knows that a press has finished. Afterwards the figures of the run are printed (start-up, one press on
+1 MB, idle memory).
+
+    python3 tests/e2e/e2e.py build/src/nolv [case ...]
+"""
+
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unicodedata
+
+NOLV = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "build/src/nolv"
+ONLY = set(sys.argv[2:])
+INSTANCE = "nolv-e2e-%d" % os.getpid()
+PRESS_TIMEOUT = 20.0
+FIGURES = {}
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(args, input_bytes=None, timeout=15, env=None):
+    return subprocess.run(args, input=input_bytes, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=timeout, env=env)
+
+
+# --- the X server ------------------------------------------------------------------------------
+
+def set_clipboard(data):
+    """Another application (xclip, which stays in the background) takes the clipboard with `data`."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i", "-t", "UTF8_STRING"], input=data,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=15, check=True)
+
+
+def clipboard():
+    """(available, bytes) of the clipboard's UTF8_STRING."""
+    result = run(["xclip", "-selection", "clipboard", "-o", "-t", "UTF8_STRING"], timeout=20)
+    return result.returncode == 0, result.stdout
+
+
+def first_output():
+    for line in run(["xrandr"]).stdout.decode().splitlines():
+        if " connected" in line:
+            return line.split()[0]
+    return None
+
+
+def set_identity_gamma():
+    """Xvfb's initial ramp is no identity ramp: start from a known one."""
+    output = first_output()
+    check(output is not None, "xrandr lists no connected output")
+    run(["xrandr", "--output", output, "--gamma", "1:1:1", "--brightness", "1"])
+
+
+def brightness():
+    """The brightness xrandr reads off the first output's gamma ramp (1.0 at full intensity)."""
+    text = run(["xrandr", "--verbose"]).stdout.decode()
+    match = re.search(r"Brightness:\s*([0-9.]+)", text)
+    return float(match.group(1)) if match else None
+
+
+def keysym_of_keycode(keycode):
+    for line in run(["xmodmap", "-pke"]).stdout.decode().splitlines():
+        parts = line.split()
+        if len(parts) >= 4 and parts[0] == "keycode" and parts[1] == str(keycode):
+            return parts[3]
+    return None
+
+
+def xdotool(*args):
+    result = run(["xdotool", *args])
+    check(result.returncode == 0, "xdotool %s failed: %s" % (" ".join(args), result.stderr.decode()))
+    return result.stdout.decode()
+
+
+def find_window(name, timeout=10.0):
+    """The id of a window whose whole title is `name`, waiting for it to appear."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(name)])
+        ids = result.stdout.decode().split()
+        if ids:
+            return ids[-1]
+        time.sleep(0.1)
+    return None
+
+
+def press_keys(window, *keys):
+    xdotool("windowfocus", "--sync", window)
+    time.sleep(0.2)
+    xdotool("key", "--delay", "60", *keys)
+
+
+# --- one running nolv --------------------------------------------------------------------------
+
+class Nolv:
+    def __init__(self, home=None, args=(), instance=INSTANCE):
+        self.home = home or tempfile.mkdtemp(prefix="nolv-e2e-")
+        self.own_home = home is None
+        self.args = list(args)
+        self.instance = instance
+        self.log_path = os.path.join(self.home, "nolv.log")
+        self.process = None
+        self.started_at = None
+
+    @property
+    def prefs_file(self):
+        return os.path.join(self.home, ".config", "nolv", "nolv.pref")
+
+    def env(self):
+        env = dict(os.environ)
+        env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+                    "NOLV_TRACE": "1", "NOLV_INSTANCE_NAME": self.instance, "LANG": "C.UTF-8"})
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "NOLV_BACKEND"):
+            env.pop(variable, None)
+        return env
+
+    def write_prefs(self, prefs):
+        os.makedirs(os.path.dirname(self.prefs_file), exist_ok=True)
+        with open(self.prefs_file, "w") as f:
+            json.dump(prefs, f)
+
+    def start(self):
+        self.log = open(self.log_path, "wb")
+        self.started_at = time.monotonic()
+        self.process = subprocess.Popen([NOLV, *self.args], env=self.env(), stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        return self
+
+    def log_text(self):
+        with open(self.log_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def wait_for(self, pattern, timeout=10.0, count=1):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            matches = list(re.finditer(pattern, self.log_text()))
+            if len(matches) >= count:
+                return matches[count - 1]
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.02)
+        raise Failure("no %r in nolv's output (exit %s):\n%s" % (pattern, self.process.poll(),
+                                                                  self.log_text()))
+
+    def registered(self):
+        """The hotkey as registered ("Super+F14") and the keycodes it was grabbed on."""
+        match = self.wait_for(r"\[([0-9.]+)\] hotkey (\S+) registered on keycodes ([0-9 ]+)")
+        return match.group(2), [int(k) for k in match.group(3).split()], float(match.group(1))
+
+    def presses_done(self):
+        return len(re.findall(r"fade to 1000 ends", self.log_text()))
+
+    def press(self, keys, expect_done=True):
+        """Presses `keys` and waits until the press has faded back to full intensity."""
+        before = self.presses_done()
+        xdotool("key", keys)
+        if expect_done:
+            self.wait_for(r"fade to 1000 ends", timeout=PRESS_TIMEOUT, count=before + 1)
+
+    def alive(self):
+        return self.process is not None and self.process.poll() is None
+
+    def stop(self):
+        if self.process is None:
+            return None
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
+        return self.process.returncode
+
+
+def default_press_keys(nolv):
+    """Super and the physical key the default F14 hotkey was grabbed on, by a keysym xdotool knows."""
+    label, keycodes, _ = nolv.registered()
+    check(label == "Super+F14", "default hotkey registered as %s" % label)
+    for keycode in keycodes:
+        keysym = keysym_of_keycode(keycode)
+        if keysym and keysym != "NoSymbol":
+            return "super+" + keysym
+    raise Failure("no keysym on keycodes %s" % keycodes)
+
+
+# --- cases -------------------------------------------------------------------------------------
+
+CASES = []
+
+
+def case(function):
+    CASES.append(function)
+    return function
+
+
+def with_nolv(function, **kwargs):
+    nolv = Nolv(**kwargs)
+    try:
+        return function(nolv)
+    finally:
+        nolv.stop()
+
+
+@case
+def decomposed_text_comes_back_composed():
+    def body(nolv):
+        nolv.start()
+        keys = default_press_keys(nolv)
+        set_clipboard("Cafe\u0301 A\u030angstro\u0308m \u304b\u3099".encode())
+        nolv.press(keys)
+        check(clipboard() == (True, "Caf\u00e9 \u00c5ngstr\u00f6m \u304c".encode()),
+              "clipboard after the press: %r" % (clipboard(),))
+        check(brightness() == 1.0, "display not back at full intensity: %s" % brightness())
+    with_nolv(body)
+
+
+@case
+def protected_characters_stay():
+    def body(nolv):
+        # Warnings off: U+F900 is a warned kind, and here it must come back unchanged.
+        nolv.write_prefs({"IsWarning": False, "FKey": "F14", "Modifiers": "command"})
+        nolv.start()
+        keys = default_press_keys(nolv)
+        text = "\u212b \uf900 \u2126 A\u030a e\u0301"
+        set_clipboard(text.encode())
+        nolv.press(keys)
+        check(clipboard() == (True, "\u212b \uf900 \u2126 \u00c5 \u00e9".encode()),
+              "clipboard after the press: %r" % (clipboard(),))
+    with_nolv(body)
+
+
+@case
+def warning_alert_leaves_the_clipboard_alone():
+    def body(nolv):
+        nolv.start()
+        keys = default_press_keys(nolv)
+        original = "q\u0301 and e\u0301".encode()
+        set_clipboard(original)
+        nolv.press(keys, expect_done=False)
+        alert = find_window("Nolv")
+        check(alert is not None, "no alert window appeared:\n" + nolv.log_text())
+        dimmed = brightness()
+        check(dimmed is not None and dimmed < 0.9, "display not dimmed while the alert is open: %s" % dimmed)
+        check(clipboard() == (True, original), "clipboard changed while the alert is open")
+        before = nolv.presses_done()
+        press_keys(alert, "Return")
+        nolv.wait_for(r"fade to 1000 ends", timeout=PRESS_TIMEOUT, count=before + 1)
+        check(clipboard() == (True, original), "clipboard changed: %r" % (clipboard(),))
+        check(find_window("Nolv", timeout=0.5) is None, "alert still open")
+        check(nolv.alive(), "nolv ended")
+    with_nolv(body)
+
+
+@case
+def empty_clipboard_is_left_alone():
+    def body(nolv):
+        nolv.start()
+        keys = default_press_keys(nolv)
+        set_clipboard(b"")
+        nolv.press(keys)
+        check(clipboard() == (True, b""), "empty clipboard became %r" % (clipboard(),))
+        # No owner at all: xclip serves one request and leaves.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "-l", "1"], input=b"x",
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+        clipboard()
+        time.sleep(0.2)
+        nolv.press(keys)
+        available, data = clipboard()
+        check(not available or data == b"", "clipboard without owner became %r" % data)
+        check(nolv.alive(), "nolv ended")
+    with_nolv(body)
+
+
+@case
+def one_megabyte_of_text():
+    def body(nolv):
+        nolv.write_prefs({"IsWarning": True, "FKey": "F14", "Modifiers": "command"})
+        nolv.start()
+        keys = default_press_keys(nolv)
+        pieces = ["Cafe\u0301 ", "nai\u0308ve ", "\u03b1\u0301\u03bb\u03b7\u0301\u03b8\u03b5\u03b9\u03b1 ",
+                  "\u65e5\u672c\u8a9e\u306e\u6587\u304b\u3099", "The quick brown fox.\r\n", "0123456789; "]
+        chunks, size, i = [], 0, 0
+        while size < (1 << 20):
+            chunks.append(pieces[i % len(pieces)])
+            size += len(chunks[-1].encode())
+            i += 1
+        text = "".join(chunks)
+        set_clipboard(text.encode())
+        nolv.press(keys)
+        expected = unicodedata.normalize("NFC", text).encode()
+        available, data = clipboard()
+        check(available and data == expected,
+              "1 MB press gave %d bytes, expected %d" % (len(data), len(expected)))
+        log = nolv.log_text()
+        down = [float(t) for t in re.findall(r"\[([0-9.]+)\] fade to 850 ends", log)]
+        up = [float(t) for t in re.findall(r"\[([0-9.]+)\] fade from 850 to 1000 begins", log)]
+        if down and up:
+            FIGURES["press on 1 MB, fades excluded"] = "%.1f ms" % (up[-1] - down[-1])
+        FIGURES["idle resident memory"] = "%.1f MB" % (idle_rss_kb(nolv) / 1024.0)
+    with_nolv(body)
+
+
+def idle_rss_kb(nolv):
+    time.sleep(0.5)
+    with open("/proc/%d/status" % nolv.process.pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+@case
+def text_that_is_not_utf8_is_left_alone():
+    def body(nolv):
+        nolv.start()
+        keys = default_press_keys(nolv)
+        original = b"caf\xe9 \xff\xfe e\xcc\x81"
+        set_clipboard(original)
+        nolv.press(keys)
+        check(clipboard() == (True, original), "clipboard became %r" % (clipboard(),))
+        check(nolv.alive(), "nolv ended")
+    with_nolv(body)
+
+
+@case
+def super_held_at_launch_deletes_the_preferences_file():
+    def body(nolv):
+        nolv.write_prefs({"IsWarning": False, "FKey": "F5", "Modifiers": "shift"})
+        xdotool("keydown", "super")
+        try:
+            nolv.start()
+            label, _, _ = nolv.registered()
+        finally:
+            xdotool("keyup", "super")
+        check(not os.path.exists(nolv.prefs_file), "preferences file still there")
+        check(label == "Super+F14", "hotkey after the reset: %s" % label)
+    with_nolv(body)
+
+
+@case
+def settings_window_changes_the_hotkey():
+    def body(nolv):
+        nolv.start()
+        old_keys = default_press_keys(nolv)
+        # A second start does not run a second Nolv; with --preferences it opens the settings window.
+        second = run([NOLV, "--preferences"], timeout=15, env=nolv.env())
+        check(second.returncode == 0, "second start ended with %d" % second.returncode)
+        check(b"already running" in second.stderr, "second start said: %r" % second.stderr)
+        window = find_window("Nolv - Preferences")
+        check(window is not None, "settings window did not open:\n" + nolv.log_text())
+        # Focus starts on Save: Cancel, the warning box (untick), command (untick), option, control,
+        # shift (tick), the function key (F1, then four rows down: F5); Return is Save.
+        press_keys(window, "Tab", "Tab", "space", "Tab", "space", "Tab", "Tab", "Tab", "space", "Tab",
+                   "Home", "Down", "Down", "Down", "Down")
+        time.sleep(0.3)
+        xdotool("key", "Return")
+        deadline = time.monotonic() + 10
+        while not os.path.exists(nolv.prefs_file) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        with open(nolv.prefs_file) as f:
+            saved = json.load(f)
+        check(saved == {"IsWarning": False, "FKey": "F5", "Modifiers": "shift"}, "saved %r" % saved)
+        check(find_window("Nolv - Preferences", timeout=1) is None, "settings window still open")
+        nolv.wait_for(r"hotkey Shift\+F5 registered")
+        set_clipboard("Cafe\u0301".encode())
+        before = nolv.presses_done()
+        xdotool("key", old_keys)
+        time.sleep(1.5)
+        check(nolv.presses_done() == before and clipboard() == (True, "Cafe\u0301".encode()),
+              "the old hotkey still works")
+        nolv.press("shift+F5")
+        check(clipboard() == (True, "Caf\u00e9".encode()), "the new hotkey did not work")
+    with_nolv(body)
+
+
+@case
+def hotkey_taken_by_another_application():
+    def body(first):
+        first.start()
+        keys = default_press_keys(first)
+        # Another client holds Super+F14 (a second Nolv, told to run anyway under its own name).
+        second = Nolv(instance=INSTANCE + "-other")
+        try:
+            second.start()
+            second.wait_for(r"already taken by another application")
+            time.sleep(0.5)
+            check(second.alive(), "the refused Nolv ended")
+            set_clipboard("e\u0301".encode())
+            first.press(keys)
+            check(clipboard() == (True, "\u00e9".encode()), "the holder's hotkey stopped working")
+        finally:
+            status = second.stop()
+        check(status == 128 + signal.SIGTERM, "refused Nolv ended with %s" % status)
+    with_nolv(body)
+
+
+@case
+def sigterm_during_a_press_restores_the_gamma():
+    def body(nolv):
+        set_identity_gamma()
+        nolv.start()
+        keys = default_press_keys(nolv)
+        set_clipboard(b"text")
+        xdotool("key", keys)
+        nolv.wait_for(r"fade from 1000 to 850 begins")
+        time.sleep(0.4)
+        dimmed = brightness()
+        check(dimmed is not None and dimmed < 1.0, "display not dimming: %s" % dimmed)
+        nolv.process.send_signal(signal.SIGTERM)
+        status = nolv.process.wait(timeout=10)
+        check(status == 128 + signal.SIGTERM, "exit status %s" % status)
+        check(brightness() == 1.0, "gamma left at %s" % brightness())
+        gamma = re.search(r"Gamma:\s*(\S+)", run(["xrandr", "--verbose"]).stdout.decode())
+        check(gamma and gamma.group(1) == "1.0:1.0:1.0", "gamma left at %s" % (gamma and gamma.group(1)))
+    with_nolv(body)
+
+
+@case
+def startup_time():
+    def body(nolv):
+        nolv.start()
+        _, _, registered_at = nolv.registered()
+        FIGURES["start-up to hotkey registered"] = "%.0f ms" % (registered_at - nolv.started_at * 1000.0)
+    with_nolv(body)
+
+
+def nfc_safety_alone():
+    """NFC_Safety alone on 1 MB of the same kind of text, from the benchmark program if it was built."""
+    bench = os.environ.get("NOLV_BENCH_PRESS") or os.path.join(os.path.dirname(NOLV), "..", "bench",
+                                                                  "bench_press")
+    if not os.path.exists(bench):
+        return
+    result = run([bench, "--benchmark_filter=NFCSafety/1048576", "--benchmark_format=json"], timeout=300)
+    try:
+        for entry in json.loads(result.stdout.decode())["benchmarks"]:
+            FIGURES["NFC_Safety alone on 1 MB (bench_press)"] = "%.1f %s" % (entry["real_time"],
+                                                                            entry["time_unit"])
+    except (ValueError, KeyError):
+        pass
+
+
+def main():
+    for tool in ("xclip", "xdotool", "xrandr", "xmodmap"):
+        if shutil.which(tool) is None:
+            print("e2e: %s is missing (scripts/install-deps.sh installs it)" % tool, file=sys.stderr)
+            return 1
+    if not os.access(NOLV, os.X_OK):
+        print("e2e: no nolv binary at %s" % NOLV, file=sys.stderr)
+        return 1
+    set_identity_gamma()
+    failed = []
+    for function in CASES:
+        if ONLY and function.__name__ not in ONLY:
+            continue
+        started = time.monotonic()
+        try:
+            function()
+            print("ok    %-55s %5.1f s" % (function.__name__, time.monotonic() - started), flush=True)
+        except Exception as error:  # noqa: BLE001 - every failure is reported, the others still run
+            failed.append(function.__name__)
+            print("FAIL  %s: %s" % (function.__name__, error), flush=True)
+    if not ONLY or "one_megabyte_of_text" in ONLY:
+        nfc_safety_alone()
+    if FIGURES:
+        print("\nFigures of this run (Xvfb %s):" % os.environ.get("DISPLAY", ""))
+        for name, value in FIGURES.items():
+            print("  %-45s %s" % (name, value))
+    if failed:
+        print("\n%d of the cases failed: %s" % (len(failed), ", ".join(failed)))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
