@@ -173,6 +173,23 @@ TEST_F(MenuDispatchTest, TheItemFirstThenTheHandlerByNameThenTheFrameworkItself)
   EXPECT_TRUE(driver.Backend().LoopControl().QuitRequested());
 }
 
+TEST_F(MenuDispatchTest, OnlyItemsTheUserCanSeeAndUseCanBeChosen) {
+  item_->takesAction = true;
+  item_->Enabled(false);
+  EXPECT_FALSE(driver.ChooseMenuItem("Go"));
+  item_->Enabled(true);
+  bar_.Child("Menu")->Visible(false);  // a hidden menu hides its items
+  EXPECT_FALSE(driver.ChooseMenuItem("Go"));
+  bar_.Child("Menu")->Visible(true);
+  app_->MenuBar(nullptr);  // not the main menu any more
+  EXPECT_FALSE(driver.ChooseMenuItem("Go"));
+  app_->MenuBar(&bar_);
+  EXPECT_FALSE(driver.ChooseMenuItem("NoSuchItem"));
+  EXPECT_TRUE(item_->log.empty());
+  EXPECT_TRUE(driver.ChooseMenuItem("Go"));
+  EXPECT_EQ(item_->log, std::vector<std::string>{"Action"});
+}
+
 TEST_F(MenuDispatchTest, UpdateEnablesWhatWouldDoSomethingThenRaisesEnableMenu) {
   bar_._Lookup("Plain")->Enabled(true);
   driver.UpdateMenus();

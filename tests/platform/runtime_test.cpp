@@ -44,6 +44,20 @@ TEST(RuntimeTest, AnExceptionInAnEventIsReportedAndTheLoopGoesOn) {
   EXPECT_NE(boxes[1].find("unknown exception"), std::string::npos);
 }
 
+TEST(RuntimeTest, WithoutAScriptTheHeadlessLoopEndsWhenIdle) {
+  auto& loop = headless::Current().LoopControl();
+  int ran = 0;
+  EXPECT_EQ(loop.Run([&] {
+    loop.Post([&] {
+      ++ran;
+      loop.Post([&] { ++ran; });
+    });
+  }),
+            0);
+  EXPECT_EQ(ran, 2);
+  EXPECT_FALSE(loop.Running());
+}
+
 TEST(RuntimeTest, QuitEndsTheLoopWithItsStatusAndSkipsTheRest) {
   auto& loop = headless::Current().LoopControl();
   bool skipped = true;
