@@ -45,8 +45,8 @@ void App::Event_Open() {
 
 bool App::_AppAbout_Action() {
   const cocoa::id applicationClass = cocoa::NSClassFromString("NSApplication");
-  const cocoa::id shared =
-      cocoa::AsId(cocoa::objc_msgSend(applicationClass, cocoa::sel_registerName("sharedApplication")));
+  const cocoa::id shared = cocoa::AsId(
+      cocoa::objc_msgSend(applicationClass, cocoa::sel_registerName("sharedApplication")));
   cocoa::objc_msgSend(shared, cocoa::sel_registerName("orderFrontStandardAboutPanel:"),
                       {cocoa::id{nullptr}});
   return true;
@@ -71,15 +71,17 @@ void App::localizeAboutMenu() {
 #pragma GCC diagnostic ignored "-Wshadow"
 class App& App() {
   auto* app = dynamic_cast<class App*>(framework::_GetAppObject());
-  if (app == nullptr) throw framework::NilObjectException("The application object is not registered.");
+  if (app == nullptr)
+    throw framework::NilObjectException("The application object is not registered.");
   return *app;
 }
 #pragma GCC diagnostic pop
 
 framework::ApplicationMenuItem& AppAbout() {
   framework::MenuBar* bar = App().MenuBar();
-  auto* item = bar != nullptr ? dynamic_cast<framework::ApplicationMenuItem*>(bar->_Lookup("AppAbout"))
-                              : nullptr;
+  auto* item = bar != nullptr
+                   ? dynamic_cast<framework::ApplicationMenuItem*>(bar->_Lookup("AppAbout"))
+                   : nullptr;
   if (item == nullptr) throw framework::NilObjectException("The menu bar has no About item.");
   return *item;
 }
