@@ -190,8 +190,12 @@ class Nolv:
                 self.process.kill()
                 self.process.wait()
         self.log.close()
+        log = self.log_text()
         if self.own_home:
             shutil.rmtree(self.home, ignore_errors=True)
+        # Sanitizer builds: a finding in any Nolv of a case fails the case.
+        for marker in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+            check(marker not in log, "nolv reported %s:\n%s" % (marker, log))
         return self.process.returncode
 
 
@@ -219,9 +223,12 @@ def case(function):
 def with_nolv(function, **kwargs):
     nolv = Nolv(**kwargs)
     try:
-        return function(nolv)
+        result = function(nolv)
     finally:
-        nolv.stop()
+        status = nolv.stop()
+    # Ended by SIGTERM, Nolv restores the display and leaves with 128 + 15.
+    check(status in (None, 128 + signal.SIGTERM), "nolv ended with status %s" % status)
+    return result
 
 
 @case
