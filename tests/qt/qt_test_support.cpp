@@ -96,13 +96,20 @@ void QtBackendTest::SetUp() {
   // A Nolv of its own, apart from any real one on the same display.
   setenv("NOLV_INSTANCE_NAME", ("nolv-test-" + std::to_string(getpid())).c_str(), 1);
   EnsureQtApp();
-  backend_ = std::make_unique<QtBackend>();
+  owned_ = std::make_unique<QtBackend>();
+  backend_ = owned_.get();
   backend_->Loop().Initialize(0, nullptr);
   backend_->Gamma().SetTickDuration(1ms);
+  if (InstallAsCurrent()) platform::InstallBackend(std::move(owned_));
 }
 
 void QtBackendTest::TearDown() {
-  backend_.reset();
+  if (owned_) {
+    owned_.reset();
+  } else if (backend_ != nullptr) {
+    platform::InstallBackend(nullptr);
+  }
+  backend_ = nullptr;
   Pump(20ms);
 }
 

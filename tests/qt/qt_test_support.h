@@ -58,9 +58,13 @@ class QtBackendTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   QtBackend& backend() { return *backend_; }
+  // Whether the backend becomes the platform's current one (menus and responders are reached
+  // through it); otherwise the test program's headless backend stays current.
+  virtual bool InstallAsCurrent() const { return false; }
 
  private:
-  std::unique_ptr<QtBackend> backend_;
+  std::unique_ptr<QtBackend> owned_;
+  QtBackend* backend_ = nullptr;
 };
 
 }  // namespace nolv::qt::testing

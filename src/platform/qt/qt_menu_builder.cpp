@@ -1,6 +1,8 @@
 #include "platform/qt/qt_menu_builder.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,7 +86,24 @@ void QtMenuBuilder::Fill(QMenu* menu, cocoa::NSMenu* native) {
   }
 }
 
+bool QtMenuBuilder::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Qt offers the same key event to the focus widget and each of its parents: refresh once.
+    const std::pair<unsigned long long, int> id{key->timestamp(), key->key()};
+    if (id != lastKey_ && (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))) {
+      lastKey_ = id;
+      Refresh();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void QtMenuBuilder::FillMenuBar(QMenuBar* bar, cocoa::NSMenu* native) {
+  if (!filtering_ && QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->installEventFilter(this);
+    filtering_ = true;
+  }
   for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) old->deleteLater();
   bar->clear();
   if (native == nullptr) return;

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -46,9 +47,12 @@ class QtMenuBuilder : public QObject {
   void FillMenuBar(QMenuBar* bar, cocoa::NSMenu* native);
   // Fills `menu` from `native` at once.
   void Fill(QMenu* menu, cocoa::NSMenu* native);
-  // Runs the update handler and gives every action made from a native item its current state (used
-  // before Qt matches a shortcut).
+  // Runs the update handler and gives every action made from a native item its current state. Runs
+  // on its own before Qt matches a key press with a modifier against the menu bars' shortcuts.
   void Refresh();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* MakeAction(QObject* parent, cocoa::NSMenuItem* item);
@@ -60,6 +64,8 @@ class QtMenuBuilder : public QObject {
   std::function<void()> update_;
   std::function<cocoa::NSMenu*()> root_;
   std::vector<QPointer<QAction>> actions_;  // every action made, for Refresh
+  bool filtering_ = false;
+  std::pair<unsigned long long, int> lastKey_{0, 0};  // timestamp and key of the last refresh
 };
 
 }  // namespace nolv::qt
