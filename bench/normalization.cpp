@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "placeholder_procedure.h"
+#include "normalization/placeholder_oracle.h"
 #include "normalization/unicode_normalization.h"
 #include "platform/cocoa/objc.h"
 
@@ -136,7 +136,7 @@ void SafeNFC_1MB(benchmark::State& state) {
 void PlaceholderProcedure_1MB(benchmark::State& state) {
   const std::string& text = Corpus(3, kSmall);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(nolv::bench::PlaceholderProcedure(text));
+    benchmark::DoNotOptimize(nolv::testing::PlaceholderProcedure(text));
     nolv::cocoa::DrainAutoreleasePool();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

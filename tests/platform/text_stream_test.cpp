@@ -15,6 +15,7 @@
 #include "platform/framework/text_input_stream.h"
 #include "platform/framework/text_output_stream.h"
 #include "support/test_environment.h"
+#include "support/file_size_limit.h"
 
 namespace nolv::framework {
 namespace {
@@ -39,26 +40,6 @@ std::vector<std::string> FolderContents(const fs::path& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-// Makes every write past `bytes` fail with EFBIG for as long as it lives, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &mOld);
-    mOldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = mOld;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &mOld);
-    signal(SIGXFSZ, mOldHandler);
-  }
-
- private:
-  rlimit mOld{};
-  sighandler_t mOldHandler;
-};
 
 TEST(TextStreamTest, WrittenBytesReadBackExactly) {
   const FolderItem file(TestHome() / "t.txt");
@@ -125,7 +106,7 @@ TEST(TextStreamTest, UnreadableFileRaises) {
 
 TEST(TextStreamTest, WriteFailureRaises) {
   auto out = TextOutputStream::Create(FolderItem(TestHome() / "t.txt"));
-  FileSizeLimit limit(4);
+  nolv::testing::FileSizeLimit limit(4);
   EXPECT_THROW(out.Write("more than four bytes"), IOException);
 }
 
@@ -187,7 +168,7 @@ TEST(TextStreamTest, FailedReplaceKeepsTheTargetWhole) {
   WriteFile(file.Path(), old);
   {
     auto out = TextOutputStream::CreateReplacing(file);
-    FileSizeLimit limit(8);
+    nolv::testing::FileSizeLimit limit(8);
     EXPECT_THROW(out.Write(std::string(1000, 'x')), IOException);
   }
   EXPECT_EQ(ReadFile(file.Path()), old);

@@ -12,6 +12,7 @@
 
 #include "preferences/prefs_class.h"
 #include "preferences/prefs_test_support.h"
+#include "support/file_size_limit.h"
 
 namespace nolv::Preferences {
 namespace {
@@ -21,26 +22,6 @@ using namespace test;
 
 const std::string kOldText =
     "{\n  \"FKey\": \"F5\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"shift\"\n}";
-
-// While it lives, writing past `bytes` into any file fails with EFBIG, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &mOld);
-    mOldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = mOld;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &mOld);
-    signal(SIGXFSZ, mOldHandler);
-  }
-
- private:
-  rlimit mOld{};
-  sighandler_t mOldHandler;
-};
 
 class SaveFailureTest : public ::testing::Test {
  protected:
@@ -57,7 +38,7 @@ class SaveFailureTest : public ::testing::Test {
 TEST_F(SaveFailureTest, WriteFailingPartWayKeepsTheOldFile) {
   bool saved = true;
   {
-    FileSizeLimit limit(16);
+    nolv::testing::FileSizeLimit limit(16);
     saved = mPrefs.Save();
   }
   EXPECT_FALSE(saved);

@@ -13,6 +13,7 @@
 #include "platform/framework/push_button.h"
 #include "platform/framework/text.h"
 #include "ui/settings_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace nolv::testing {
 namespace {
@@ -172,15 +173,11 @@ TEST_F(SettingsTest, SaveThatCannotWriteKeepsTheOldFileWhole) {
   ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 1));
 
   // A file-size limit of a few bytes makes every write fail, for root as well.
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tiny = saved;
-  tiny.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool pressed = window.Press("PushButton1");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
+  bool pressed = false;
+  {
+    nolv::testing::FileSizeLimit limit(8);
+    pressed = window.Press("PushButton1");
+  }
 
   ASSERT_TRUE(pressed);
   EXPECT_TRUE(window.Closed());
