@@ -311,8 +311,8 @@ int QtWindowPeer::MenuBarHeight() const {
 }
 
 void QtWindowPeer::SetFrame(const platform::WindowFrame& frame) {
-  lastFrame_ = frame;
   if (closed_) return;
+  lastFrame_ = frame;
   const int width = static_cast<int>(std::lround(frame.width));
   const int height = static_cast<int>(std::lround(frame.height));
   if (model_.resizeable) {
