@@ -12,8 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzz targets (libFuzzer comes with clang's runtime)
   clang-14 libclang-rt-14-dev
-  # tests: X server, input and clipboard tools, Unicode data
-  xvfb xdotool xclip x11-utils x11-xserver-utils unicode-data bzip2 procps
+  # tests: X server, input and clipboard tools, Unicode data, python3 for the end-to-end tests, a font
+  # for Qt's widgets under Xvfb
+  xvfb xdotool xclip x11-utils x11-xserver-utils unicode-data bzip2 procps python3 fonts-dejavu-core
 )
 
 sudo_cmd=()

@@ -15,7 +15,8 @@ fi
 
 build_dir=${NOLV_BUILD_DIR:-build}
 # shellcheck disable=SC2086
-cmake -S . -B "$build_dir" -G Ninja -DNOLV_WERROR=ON ${NOLV_CMAKE_ARGS:-}
+cmake -S . -B "$build_dir" -G Ninja -DNOLV_WERROR=ON -DNOLV_BUILD_TESTS=ON -DNOLV_BUILD_QT=ON \
+  ${NOLV_CMAKE_ARGS:-}
 cmake --build "$build_dir" -j "$(nproc)"
 
 # shellcheck source=scripts/xvfb.sh
