@@ -22,8 +22,8 @@ std::unique_ptr<class MainMenuBar>& Instance() {
 [[maybe_unused]] const bool kReset =
     (framework::AddFinalizer([] { Instance().reset(); }, framework::FinalizerStage::Late), true);
 
-// One row of the table: every item is made the same way, in this order of steps.
-struct ItemSpec {
+// What one item of the bar is made from; every item is made the same way, in this order of steps.
+struct ItemRow {
   const char* name;
   bool autoEnabled;
   std::string text;
@@ -31,13 +31,13 @@ struct ItemSpec {
 };
 
 template <typename ItemClass>
-std::unique_ptr<framework::MenuItem> Make(const ItemSpec& spec) {
+std::unique_ptr<framework::MenuItem> Make(const ItemRow& row) {
   auto item = std::make_unique<ItemClass>();
-  item->Name(spec.name);
-  item->AutoEnabled(spec.autoEnabled);
-  item->Text(spec.text);
+  item->Name(row.name);
+  item->AutoEnabled(row.autoEnabled);
+  item->Text(row.text);
   item->Visible(true);
-  if (spec.shortcut != nullptr) item->Shortcut(spec.shortcut);
+  if (row.shortcut != nullptr) item->Shortcut(row.shortcut);
   return item;
 }
 
