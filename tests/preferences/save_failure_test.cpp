@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,31 @@ namespace {
 
 using framework::Variant;
 using namespace test;
+
+// Permission checks do not stop root, so as root the scope runs with an ordinary user's rights: the
+// test's home is handed to "nobody" and the effective user switched to it until the scope ends.
+class WithoutRootRights {
+ public:
+  WithoutRootRights() {
+    if (geteuid() != 0) return;
+    constexpr uid_t kNobody = 65534;
+    std::error_code ec;
+    lchown(nolv::testing::TestHome().c_str(), kNobody, kNobody);
+    for (auto it = fs::recursive_directory_iterator(nolv::testing::TestHome(), ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      lchown(it->path().c_str(), kNobody, kNobody);
+    }
+    mDropped = seteuid(kNobody) == 0;
+  }
+  WithoutRootRights(const WithoutRootRights&) = delete;
+  WithoutRootRights& operator=(const WithoutRootRights&) = delete;
+  ~WithoutRootRights() {
+    if (mDropped) static_cast<void>(seteuid(0));
+  }
+
+ private:
+  bool mDropped = false;
+};
 
 const std::string kOldText =
     "{\n  \"FKey\": \"F5\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"shift\"\n}";
@@ -68,10 +94,35 @@ TEST_F(SaveFailureTest, AppFolderReplacedByAFileFails) {
   EXPECT_EQ(ReadFile(AppFolder()), "not a folder");
 }
 
+// A file the user made read-only keeps its text: the new text must not be renamed over it.
+TEST_F(SaveFailureTest, ReadOnlyFileIsNotReplaced) {
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(PrefsFile(), readOnly);
+  {
+    WithoutRootRights user;
+    EXPECT_FALSE(mPrefs.Save());
+  }
+  EXPECT_EQ(ReadFile(PrefsFile()), kOldText);
+  EXPECT_EQ(fs::status(PrefsFile()).permissions() & fs::perms::all, readOnly);
+  EXPECT_EQ(FolderContents(AppFolder()), std::vector<std::string>{"Nolv.pref"});
+
+  // Writable again, the same user saves.
+  fs::permissions(PrefsFile(), fs::perms::owner_write, fs::perm_options::add);
+  {
+    WithoutRootRights user;
+    EXPECT_TRUE(mPrefs.Save());
+  }
+  PrefsClass again("Nolv");
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.Get("Modifiers"), Variant("command,shift,option,control"));
+}
+
 TEST_F(SaveFailureTest, ReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   fs::permissions(AppFolder(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(mPrefs.Save());
+  {
+    WithoutRootRights user;
+    EXPECT_FALSE(mPrefs.Save());
+  }
   fs::permissions(AppFolder(), fs::perms::owner_all);
   EXPECT_EQ(ReadFile(PrefsFile()), kOldText);
 }

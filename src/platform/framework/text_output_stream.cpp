@@ -73,6 +73,11 @@ TextOutputStream TextOutputStream::CreateReplacing(const FolderItem& file) {
   if (struct stat existing{}; stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
     Fail("cannot create", target.string(), S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
   }
+  // A file the user may not write (made read-only on purpose) is refused as writing it in place
+  // would be: the rename must not get round its permissions.
+  if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+    Fail("cannot create", target.string(), errno);
+  }
   // The temporary must live in the target's folder: a rename is only atomic within one file system.
   std::random_device seed;
   std::mt19937_64 engine((static_cast<std::uint64_t>(seed()) << 32) ^ seed() ^

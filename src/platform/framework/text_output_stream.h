@@ -20,8 +20,9 @@ class TextOutputStream {
   // Raises IOException when the file cannot be created or emptied (missing folder, no permission, a
   // folder in its place).
   static TextOutputStream Create(const FolderItem& file);
-  // Raises IOException when the temporary file cannot be created (missing folder, no permission).
-  // A target that is a symbolic link is replaced where the link points, the link kept.
+  // Raises IOException when the temporary file cannot be created (missing folder, no permission)
+  // or when the target exists and may not be written, as Create would. A target that is a symbolic
+  // link is replaced where the link points, the link kept.
   static TextOutputStream CreateReplacing(const FolderItem& file);
 
   TextOutputStream(TextOutputStream&& other) noexcept;
