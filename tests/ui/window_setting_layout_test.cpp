@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "localization/localized.h"
@@ -107,6 +110,30 @@ TEST_F(SettingsTest, TenControlsInCreationOrder) {
     EXPECT_EQ(c.fontSize, 0);
     EXPECT_FALSE(c.bold || c.italic || c.underline);
   }
+}
+
+// Title, button captions, warning caption and label come from the translation, each falling back
+// to English on its own; the modifier captions are the stored names and never change.
+TEST_F(SettingsTest, TextsFollowTheTranslationButModifierNamesDoNot) {
+  setenv("NOLV_TRANSLATIONS_DIR", NOLV_TEST_DATA_DIR "/translations", 1);
+  setenv("LANGUAGE", "ja", 1);
+  headless::HeadlessWindow& window = Open();  // the fixture's title translation is empty: English
+  const std::string label = Localized::Warning_characters("");
+  unsetenv("LANGUAGE");
+  unsetenv("NOLV_TRANSLATIONS_DIR");
+
+  ASSERT_NE(label, Localized::Warning_characters("")) << "the fixture translates the label";
+  const std::pair<const char*, std::string> expected[] = {
+      {"PushButton1", "\u4FDD\u5B58"},
+      {"PushButton2", "\u30AD\u30E3\u30F3\u30BB\u30EB"},
+      {"CheckBox_Warning", "Warning if any of these characters"},  // not in the translation
+      {"CheckBox_command", "command"},
+      {"CheckBox_option", "option"},
+      {"CheckBox_control", "control"},
+      {"CheckBox_shift", "shift"},
+      {"Label1", label},
+  };
+  for (const auto& [name, caption] : expected) EXPECT_EQ(window.Control(name)->caption, caption) << name;
 }
 
 TEST_F(SettingsTest, PopupOffersF1ToF19AndTheLabelWraps) {
