@@ -307,17 +307,11 @@ def one_megabyte_of_text():
         nolv.write_prefs({"IsWarning": True, "FKey": "F14", "Modifiers": "command"})
         nolv.start()
         keys = default_press_keys(nolv)
-        pieces = ["Cafe\u0301 ", "nai\u0308ve ", "\u03b1\u0301\u03bb\u03b7\u0301\u03b8\u03b5\u03b9\u03b1 ",
-                  "\u65e5\u672c\u8a9e\u306e\u6587\u304b\u3099", "The quick brown fox.\r\n", "0123456789; "]
-        chunks, size, i = [], 0, 0
-        while size < (1 << 20):
-            chunks.append(pieces[i % len(pieces)])
-            size += len(chunks[-1].encode())
-            i += 1
-        text = "".join(chunks)
+        text = bench_corpus(1 << 20)
         set_clipboard(text.encode())
         nolv.press(keys)
-        expected = unicodedata.normalize("NFC", text).encode()
+        # Safe NFC: the stretches between the protected U+212B are NFC, U+212B itself stays.
+        expected = "\u212b".join(unicodedata.normalize("NFC", part) for part in text.split("\u212b")).encode()
         available, data = clipboard()
         check(available and data == expected,
               "1 MB press gave %d bytes, expected %d" % (len(data), len(expected)))
@@ -326,8 +320,47 @@ def one_megabyte_of_text():
         up = [float(t) for t in re.findall(r"\[([0-9.]+)\] fade from 850 to 1000 begins", log)]
         if down and up:
             FIGURES["press on 1 MB, fades excluded"] = "%.1f ms" % (up[-1] - down[-1])
+        read = re.findall(r"clipboard read \d+ bytes in ([0-9.]+) ms", log)
+        written = re.findall(r"clipboard written \d+ bytes in ([0-9.]+) ms", log)
+        if read and written:
+            FIGURES["  of which clipboard read + write"] = "%.1f ms + %.1f ms" % (float(read[-1]),
+                                                                              float(written[-1]))
         FIGURES["idle resident memory"] = "%.1f MB" % (idle_rss_kb(nolv) / 1024.0)
     with_nolv(body)
+
+
+def bench_corpus(size):
+    """The text bench/press.cpp measures NFC_Safety on: its pieces in the order std::mt19937(7)
+    picks them, so that the figures of both compare the same text."""
+    pieces = ["Cafe\u0301 ", "nai\u0308ve ", "A\u030angstro\u0308m ", "\u212b ",
+              "\u03b1\u0301\u03bb\u03b7\u0301\u03b8\u03b5\u03b9\u03b1 ",
+              "\u65e5\u672c\u8a9e\u306e\u6587\u304b\u3099",
+              "The quick brown fox jumps over the lazy dog.\r\n", "0123456789, (x); "]
+    state = [7] + [0] * 623
+    for i in range(1, 624):
+        state[i] = (1812433253 * (state[i - 1] ^ (state[i - 1] >> 30)) + i) & 0xFFFFFFFF
+    index = 624
+
+    def next_number():
+        nonlocal index
+        if index >= 624:
+            for i in range(624):
+                y = (state[i] & 0x80000000) | (state[(i + 1) % 624] & 0x7FFFFFFF)
+                state[i] = state[(i + 397) % 624] ^ (y >> 1) ^ (0x9908B0DF if y & 1 else 0)
+            index = 0
+        y = state[index]
+        index += 1
+        y ^= y >> 11
+        y ^= (y << 7) & 0x9D2C5680
+        y ^= (y << 15) & 0xEFC60000
+        return y ^ (y >> 18)
+
+    chunks, length = [], 0
+    while length < size:
+        piece = pieces[next_number() % len(pieces)]
+        chunks.append(piece)
+        length += len(piece.encode())
+    return "".join(chunks)
 
 
 def idle_rss_kb(nolv):
@@ -460,13 +493,14 @@ def nfc_safety_alone():
                                                                   "bench_press")
     if not os.path.exists(bench):
         return
-    result = run([bench, "--benchmark_filter=NFCSafety/1048576", "--benchmark_format=json"], timeout=300)
-    try:
-        for entry in json.loads(result.stdout.decode())["benchmarks"]:
-            FIGURES["NFC_Safety alone on 1 MB (bench_press)"] = "%.1f %s" % (entry["real_time"],
-                                                                            entry["time_unit"])
-    except (ValueError, KeyError):
-        pass
+    result = run([bench, "--benchmark_filter=(NFCSafety|PressWarningsOn)/1048576",
+                  "--benchmark_color=false"], timeout=300)
+    output = re.sub(r"\x1b\[[0-9;]*m", "", result.stdout.decode())
+    for name, label in (("NFCSafety", "NFC_Safety alone on 1 MB (bench_press)"),
+                        ("PressWarningsOn", "headless press on 1 MB (bench_press)")):
+        match = re.search(name + r"/1048576\s+([0-9.]+) ms", output)
+        if match:
+            FIGURES[label] = "%s ms" % match.group(1)
 
 
 def main():

@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <chrono>
+#include <cstdio>
 #include <optional>
 
+#include "platform/qt/qt_trace.h"
 #include "platform/qt/x11_selection_reader.h"
 
 namespace nolv::qt {
@@ -16,7 +19,21 @@ QClipboard* Clipboard() {
 }
 }  // namespace
 
+namespace {
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void TraceTransfer(const char* what, std::size_t bytes, std::chrono::steady_clock::time_point start) {
+  if (!TraceEnabled()) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "clipboard %s %zu bytes in %.3f ms", what, bytes, MillisecondsSince(start));
+  Trace(line);
+}
+}  // namespace
+
 std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
+  const auto started = std::chrono::steady_clock::now();
   std::vector<platform::PasteboardItemData> items;
   QClipboard* clipboard = Clipboard();
   if (clipboard == nullptr) return items;
@@ -36,6 +53,7 @@ std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
   } else {
     bytes = text.toUtf8().toStdString();
   }
+  TraceTransfer("read", bytes.size(), started);
   platform::PasteboardItemData item;
   item.types.emplace_back(platform::kPlainTextType, std::move(bytes));
   items.push_back(std::move(item));
@@ -48,6 +66,7 @@ long QtPasteboard::ClearContents() {
 }
 
 bool QtPasteboard::WriteItems(const std::vector<platform::PasteboardItemData>& items) {
+  const auto started = std::chrono::steady_clock::now();
   QClipboard* clipboard = Clipboard();
   if (clipboard == nullptr) return false;
   for (const auto& item : items) {
@@ -59,6 +78,7 @@ bool QtPasteboard::WriteItems(const std::vector<platform::PasteboardItemData>& i
       data->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
       clipboard->setMimeData(data, QClipboard::Clipboard);
       ++changeCount_;
+      TraceTransfer("written", bytes.size(), started);
       // The server refuses the selection to a request older than the current owner's; Qt's time
       // comes from the last event it saw (the hotkey press).
       return clipboard->ownsClipboard();
