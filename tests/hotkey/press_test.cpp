@@ -58,6 +58,8 @@ TEST_F(HotkeyPressTest, PressNormalisesOrWarns) {
       {"singleton stays", "\xE2\x84\xAB", false, {}, "\xE2\x84\xAB"},
       {"plain ASCII", "Hello, world!\r\n\tTabs", true, {}, "Hello, world!\r\n\tTabs"},
       {"a text that is already NFC is still written", "caf\xC3\xA9", true, {}, "caf\xC3\xA9"},
+      // Nothing on the way may take the text for a C string and cut it short.
+      {"embedded NUL", std::string("e\xCC\x81\0tail", 8), true, {}, std::string("\xC3\xA9\0tail", 7)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

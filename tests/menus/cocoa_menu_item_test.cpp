@@ -73,6 +73,30 @@ TEST_F(CocoaMenuTest, AnItemOutsideTheMenuBarStillSendsWithANilSender) {
   EXPECT_EQ(CocoaMenuProbe::GetNSMenuItem(&loose), nullptr);
 }
 
+TEST_F(CocoaMenuTest, AnItemOutsideTheMenuBarIsValidatedWithANilSenderAndNotRebound) {
+  CocoaMenu::CocoaMenuItemUndo loose;
+  loose.Text("&Undo");
+  cocoa::NSMenuItem* own = loose.NativeItem();
+  const cocoa::id ownTarget = own->Target();
+  const cocoa::SEL ownAction = own->Action();
+  own->SetTag(5);
+  ScriptedResponder responder;
+  responder.Implements({"undo:"}).ValidatesMenuItem(true);
+  Chain({&responder});
+
+  loose.Enabled(false);
+  loose.Event_EnableMenu();
+  EXPECT_TRUE(loose.Enabled());
+  ASSERT_EQ(responder.CountReceived("validateMenuItem:"), 1);
+  EXPECT_EQ(cocoa::AsId(responder.Received().at(0).args.at(0)), nullptr);
+  // No native item was found for it, so none was rebound: its own keeps what the framework gave it.
+  EXPECT_EQ(own->Target(), ownTarget);
+  EXPECT_EQ(own->Action(), ownAction);
+  EXPECT_EQ(own->Tag(), 5);
+  // The item in the bar with the same title was not touched either.
+  EXPECT_NE(Native("EditUndo")->Action(), cocoa::NSSelectorFromString("undo:"));
+}
+
 TEST_F(CocoaMenuTest, ThroughTheMenusTheUserReachesTheResponderDirectly) {
   ScriptedResponder responder;
   responder.Implements({"performZoom:"});
