@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 namespace nolv::qt {
 namespace {
@@ -178,15 +179,40 @@ TEST_F(X11HotkeysTest, ReleasingOneOfTwoEqualRegistrationsKeepsTheOther) {
   EXPECT_EQ(first, 0);
 }
 
-TEST_F(X11HotkeysTest, PressAfterReleaseButBeforeItsEventRunsNothing) {
+// Key events as the X server delivers them to the grab on the root window.
+xcb_key_press_event_t KeyEvent(uint8_t type, int keycode, unsigned int state) {
+  xcb_key_press_event_t event{};
+  event.response_type = type;
+  event.detail = static_cast<xcb_keycode_t>(keycode);
+  event.state = static_cast<uint16_t>(state);
+  event.root = event.event = static_cast<xcb_window_t>(X11RootWindow(QtX11Display()));
+  return event;
+}
+
+TEST_F(X11HotkeysTest, PressWhoseRegistrationEndedBeforeItsEventRunsNothing) {
   int presses = 0;
   auto registration = RegisterCounting(kF14, kCommand, presses);
-  ASSERT_TRUE(Xdotool({"key", "super+" + F14KeyName()}));
-  // The key event is read and the press posted; the registration ends before the posted event runs.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-  registration.reset();
-  testing::Pump(200ms);
-  EXPECT_LE(presses, 1);
+  auto press = KeyEvent(XCB_KEY_PRESS, Fk14(), Mod4Mask);
+  backend().Hotkeys().nativeEventFilter("xcb_generic_event_t", &press, nullptr);
+  registration.reset();  // the press is posted, not yet run
+  testing::Pump(100ms);
+  EXPECT_EQ(presses, 0);
+}
+
+TEST_F(X11HotkeysTest, RepeatsOfAHeldKeyAndOtherWindowsDoNotFire) {
+  int presses = 0;
+  auto registration = RegisterCounting(kF14, kCommand, presses);
+  auto& hotkeys = backend().Hotkeys();
+  auto press = KeyEvent(XCB_KEY_PRESS, Fk14(), Mod4Mask | LockMask);
+  auto release = KeyEvent(XCB_KEY_RELEASE, Fk14(), Mod4Mask | LockMask);
+  auto elsewhere = press;
+  elsewhere.event = elsewhere.root + 1;  // a key typed into some window, not the grab
+  // Key events always go on to Qt, which takes the server time from them.
+  for (auto* event : {&press, &press, &press, &elsewhere, &release, &press, &release}) {
+    EXPECT_FALSE(hotkeys.nativeEventFilter("xcb_generic_event_t", event, nullptr));
+  }
+  testing::Pump(100ms);
+  EXPECT_EQ(presses, 2);
 }
 
 }  // namespace
