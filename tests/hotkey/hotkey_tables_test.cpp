@@ -24,7 +24,7 @@ TEST(HotkeyFkey, FunctionKeyNamesGiveTheirMacKeyCodes) {
 }
 
 TEST(HotkeyFkey, AnyOtherTextGivesKeyCodeZero) {
-  // Names compare exactly: what the settings window writes is always spelled as in the table.
+  // Names compare exactly: what the settings window writes is always spelled as above.
   for (const char* name : {"", "F0", "F21", "F014", "f14", " F14", "F14 ", "F", "14", "F1x", "Esc"}) {
     EXPECT_EQ(Hotkey::Fkey(name), 0) << '"' << name << '"';
   }
