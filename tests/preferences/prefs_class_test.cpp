@@ -133,6 +133,25 @@ TEST(PrefsClassTest, AFileThatCannotBeReadRaises) {
   EXPECT_TRUE(fs::is_directory(PrefsFile()));
 }
 
+TEST(PrefsClassTest, AFileWithoutAnyRightsRaisesAndIsKept) {
+  const std::string text = R"({"FKey":"F2"})";
+  WriteFile(PrefsFile(), text);
+  fs::permissions(PrefsFile(), fs::perms::none);
+  PrefsClass prefs("Nolv");
+  prefs.Set("Seed", Variant(true));
+  {
+    WithoutRootRights user;
+    EXPECT_THROW(prefs.Load(), framework::IOException);
+    EXPECT_TRUE(prefs.Has("Seed").BooleanValue());
+    EXPECT_FALSE(prefs.Has("FKey").BooleanValue());
+    // Nor may it be written: the settings it holds are not replaced.
+    prefs.Set("FKey", Variant("F1"));
+    EXPECT_FALSE(prefs.Save());
+  }
+  fs::permissions(PrefsFile(), fs::perms::owner_read);
+  EXPECT_EQ(ReadFile(PrefsFile()), text);
+}
+
 TEST(PrefsClassTest, ANonObjectFileLeavesTheStoreReadableButNotWritable) {
   WriteFile(PrefsFile(), "[1, 2]");
   PrefsClass prefs("Nolv");

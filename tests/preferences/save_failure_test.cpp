@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <functional>
-#include <system_error>
 #include <string>
 #include <vector>
 
@@ -20,31 +19,6 @@ namespace {
 
 using framework::Variant;
 using namespace test;
-
-// Permission checks do not stop root, so as root the scope runs with an ordinary user's rights: the
-// test's home is handed to "nobody" and the effective user switched to it until the scope ends.
-class WithoutRootRights {
- public:
-  WithoutRootRights() {
-    if (geteuid() != 0) return;
-    constexpr uid_t kNobody = 65534;
-    std::error_code ec;
-    lchown(nolv::testing::TestHome().c_str(), kNobody, kNobody);
-    for (auto it = fs::recursive_directory_iterator(nolv::testing::TestHome(), ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      lchown(it->path().c_str(), kNobody, kNobody);
-    }
-    mDropped = seteuid(kNobody) == 0;
-  }
-  WithoutRootRights(const WithoutRootRights&) = delete;
-  WithoutRootRights& operator=(const WithoutRootRights&) = delete;
-  ~WithoutRootRights() {
-    if (mDropped) static_cast<void>(seteuid(0));
-  }
-
- private:
-  bool mDropped = false;
-};
 
 const std::string kOldText =
     "{\n  \"FKey\": \"F5\",\n  \"IsWarning\": false,\n  \"Modifiers\": \"shift\"\n}";
