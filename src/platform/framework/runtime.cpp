@@ -56,10 +56,14 @@ void RunStage(FinalizerStage stage) {
 }
 
 // The runtime's own state goes last, after every module's finaliser: the application object
-// outlives the modules' state.
+// outlives the modules' state. The arguments belong to the run that ended (a driver that started it
+// may free them), so they are forgotten too.
 void ResetRuntimeState() {
   auto& state = State();
   state.app.reset();
+  state.argc = 0;
+  state.argv = nullptr;
+  state.envp = nullptr;
   state.helper = &_CallFunctionWithExceptionHandling;
   state.inLoop = false;
   state.loopInitialized = false;
@@ -142,6 +146,9 @@ void RunInitializers() {
 }
 
 void RunFinalizers() {
+  // Objects the run made by message go first, while the windows and widgets they may point to are
+  // still there; left in the pool they would die in a later run or at exit, after their referents.
+  cocoa::DrainAutoreleasePool();
   RunStage(FinalizerStage::Normal);
   RunStage(FinalizerStage::Late);
   ResetRuntimeState();

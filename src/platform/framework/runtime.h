@@ -8,8 +8,8 @@
 // program can be started many times in one process (the headless test driver does). A module
 // registers its finaliser once, e.g. at namespace scope:
 //   const bool kReset = (framework::AddFinalizer([] { items.clear(); }), true);
-// RunFinalizers runs them all, the latest registered first, every time it is called, and then
-// releases the application object.
+// RunFinalizers drains the autorelease pool, runs them all, the latest registered first, every time
+// it is called, and then releases the application object and forgets the run's arguments.
 
 #include <exception>
 #include <functional>

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "platform/cocoa/ns_application.h"
 #include "platform/cocoa/ns_menu.h"
 #include "platform/cocoa/ns_menu_item.h"
@@ -77,13 +79,17 @@ bool Driver::ChooseMenuItem(const std::string& name) {
   UpdateMenus();
   cocoa::NSMenuItem* native = NativeMenuItem(name);
   if (native == nullptr || !ShownInMainMenu(native) || !native->IsEnabled()) return false;
-  bool delivered = false;
-  backend_.LoopControl().Post([native, &delivered] {
-    delivered =
+  // A loop told to quit leaves the choice queued; it must not be delivered later, to an item that
+  // may be gone, after this call has answered that it was not.
+  auto delivered = std::make_shared<bool>(false);
+  backend_.LoopControl().Post([native, answer = std::weak_ptr<bool>(delivered)] {
+    const auto pending = answer.lock();
+    if (!pending) return;
+    *pending =
         cocoa::NSApplication::Shared().SendAction(native->Action(), native->Target(), native);
   });
   RunUntilIdle();
-  return delivered;
+  return *delivered;
 }
 
 void Driver::SetCommandKeyDown(bool down) { backend_.KeyboardControl().SetCommandKeyDown(down); }
