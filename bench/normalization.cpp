@@ -5,6 +5,14 @@
 //
 // Every benchmark reports bytes/s of input; the ratios that matter are SafeNFC/PlainNFC per corpus
 // (goal: within 2x) and SafeNFC/PlaceholderProcedure on corpus d (goal: at least 50x faster).
+//
+// Wall-clock figures are noisy on a loaded machine; instruction counts are not. NOLV_BENCH_MB sets
+// the size of the large corpora (default 10), so one iteration of a filtered benchmark can run under
+// callgrind and the per-call counts of NFC_Safety and of ICU's normalizeUTF8 be compared:
+//
+//   NOLV_BENCH_MB=1 valgrind --tool=callgrind --callgrind-out-file=safe.out
+//     build/bench/bench_normalization --benchmark_filter='^SafeNFC/2$' --benchmark_min_time=0
+//   callgrind_annotate --inclusive=yes safe.out | grep -E 'NFC_Safety|normalizeUTF8'
 
 #include <benchmark/benchmark.h>
 #include <unicode/bytestream.h>
@@ -12,6 +20,7 @@
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,7 +31,11 @@
 
 namespace {
 
-constexpr std::size_t kLarge = 10u << 20;
+const std::size_t kLarge = [] {
+  const char* megabytes = std::getenv("NOLV_BENCH_MB");
+  const long value = megabytes != nullptr ? std::strtol(megabytes, nullptr, 10) : 0;
+  return static_cast<std::size_t>(value > 0 && value <= 1024 ? value : 10) << 20;
+}();
 constexpr std::size_t kSmall = 1u << 20;
 
 std::string Utf8(UChar32 c) {

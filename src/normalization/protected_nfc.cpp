@@ -2,13 +2,15 @@
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
-#include <unicode/utf8.h>
+#include <unicode/utf.h>
 
 #include <climits>
 #include <cstdint>
-#include <cstring>
+#include <string>
+#include <utility>
 
-#include "normalization/exclusion_class.h"
+#include "normalization/ascii_scan.h"
+#include "normalization/character_kind.h"
 #include "platform/framework/exceptions.h"
 
 namespace nolv::UnicodeNormalization {
@@ -27,75 +29,105 @@ const icu::Normalizer2& PlainNFC() {
   return *nfc;
 }
 
-struct Found {
-  std::size_t at;      // byte offset of the protected character, or the text's size when none
-  std::size_t length;  // its length in bytes
+// The code point of the sequence at bytes[0], a byte of 0x80 or more, and its length in bytes; a
+// negative value when the sequence is not well-formed UTF-8: a stray continuation byte, an overlong
+// form, a surrogate, a value past U+10FFFF, or a sequence cut short by the end of the text.
+UChar32 DecodeMultiByte(const std::uint8_t* bytes, std::size_t available, std::size_t& length) {
+  const auto lead = static_cast<UChar32>(bytes[0]);
+  const auto continues = [bytes](std::size_t k) { return (bytes[k] & 0xC0) == 0x80; };
+  const auto tail = [bytes](std::size_t k) { return static_cast<UChar32>(bytes[k] & 0x3F); };
+  if (lead < 0xE0) {
+    if (lead < 0xC2 || available < 2 || !continues(1)) return -1;
+    length = 2;
+    return ((lead & 0x1F) << 6) | tail(1);
+  }
+  if (lead < 0xF0) {
+    if (available < 3 || !continues(1) || !continues(2)) return -1;
+    const UChar32 c = ((lead & 0x0F) << 12) | (tail(1) << 6) | tail(2);
+    if (c < 0x800 || U_IS_SURROGATE(c)) return -1;
+    length = 3;
+    return c;
+  }
+  if (lead > 0xF4 || available < 4 || !continues(1) || !continues(2) || !continues(3)) return -1;
+  const UChar32 c = ((lead & 0x07) << 18) | (tail(1) << 12) | (tail(2) << 6) | tail(3);
+  if (c < 0x10000 || c > 0x10FFFF) return -1;
+  length = 4;
+  return c;
+}
+
+// The output under construction. Text that NFC leaves as it is, protected characters included, is
+// not copied as it is scanned but marked as pending and copied in one piece when a stretch that may
+// change (or the end) is reached, so dense protected characters cost no call per character.
+class Output {
+ public:
+  explicit Output(std::string_view text) : text_(text), sink_(&result_) {
+    result_.reserve(text.size());
+  }
+
+  // The stretch [from, to) goes through NFC; everything before it is taken as it is.
+  void Normalize(std::size_t from, std::size_t to) {
+    result_.append(text_.data() + copied_, from - copied_);
+    UErrorCode status = U_ZERO_ERROR;
+    PlainNFC().normalizeUTF8(0, icu::StringPiece(text_.data() + from, static_cast<int32_t>(to - from)),
+                             sink_, nullptr, status);
+    if (U_FAILURE(status)) {
+      throw framework::RuntimeException(std::string("Unicode normalisation failed: ") +
+                                        u_errorName(status));
+    }
+    copied_ = to;
+  }
+
+  std::string Finish() && {
+    result_.append(text_.data() + copied_, text_.size() - copied_);
+    return std::move(result_);
+  }
+
+ private:
+  std::string_view text_;
+  std::string result_;
+  icu::StringByteSink<std::string> sink_;
+  std::size_t copied_ = 0;  // text_ before this offset is in result_
 };
-
-// The next protected character at or after from. The text is valid UTF-8, so a lead byte tells the
-// length; only lead bytes from that of U+0340 upwards are decoded at all, and ASCII is passed over
-// eight bytes at a time.
-Found NextProtected(std::string_view text, std::size_t from) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const std::size_t size = text.size();
-  std::size_t i = from;
-  while (i < size) {
-    while (i + 8 <= size) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + i, sizeof word);
-      if ((word & 0x8080808080808080ULL) != 0) break;
-      i += 8;
-    }
-    if (i >= size) break;
-    const std::uint8_t lead = bytes[i];
-    if (lead < kFirstProtectedLeadByte) {
-      ++i;
-      continue;
-    }
-    UChar32 c;
-    std::int32_t offset = 0;
-    U8_NEXT_UNSAFE(bytes + i, offset, c);
-    const auto length = static_cast<std::size_t>(offset);
-    if (IsProtected(c)) return {i, length};
-    i += length;
-  }
-  return {size, 0};
-}
-
-void NormalizeStretch(std::string_view stretch, icu::ByteSink& sink) {
-  if (stretch.empty()) return;
-  UErrorCode status = U_ZERO_ERROR;
-  PlainNFC().normalizeUTF8(0, icu::StringPiece(stretch.data(), static_cast<int32_t>(stretch.size())),
-                           sink, nullptr, status);
-  if (U_FAILURE(status)) {
-    throw framework::RuntimeException(std::string("Unicode normalisation failed: ") +
-                                      u_errorName(status));
-  }
-}
 
 }  // namespace
 
 // Each stretch between protected characters goes through NFC on its own and the protected
 // characters are copied between them, so a combining mark after a protected character starts a new
-// stretch and can neither compose with it nor be reordered across it. One scan plus NFC: linear.
-std::string NormalizeBetweenProtected(std::string_view validUtf8) {
-  if (validUtf8.empty()) return {};
-  if (validUtf8.size() > static_cast<std::size_t>(INT32_MAX)) {
+// stretch and can neither compose with it nor be reordered across it. A stretch whose characters
+// all pass NFC's quick check as stable starters is in NFC already and is copied without calling ICU.
+// One scan, which also checks the UTF-8, plus NFC of the stretches that may change: linear.
+std::optional<std::string> NormalizeBetweenProtected(std::string_view text) {
+  if (text.empty()) return std::string();
+  if (text.size() > static_cast<std::size_t>(INT32_MAX)) {
     throw framework::OutOfBoundsException("Text too long to normalise: " +
-                                          std::to_string(validUtf8.size()) + " bytes.");
+                                          std::to_string(text.size()) + " bytes.");
   }
-  std::string result;
-  result.reserve(validUtf8.size());
-  icu::StringByteSink<std::string> sink(&result);
-  std::size_t from = 0;
-  while (from < validUtf8.size()) {
-    const Found next = NextProtected(validUtf8, from);
-    NormalizeStretch(validUtf8.substr(from, next.at - from), sink);
-    if (next.length == 0) break;
-    result.append(validUtf8.substr(next.at, next.length));
-    from = next.at + next.length;
+  const CharacterKinds& kinds = Kinds();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const std::size_t size = text.size();
+  Output output(text);
+  std::size_t stretch = 0;  // where the current stretch begins
+  bool unsure = false;      // whether the current stretch holds a character NFC may change
+  for (std::size_t i = SkipAscii(bytes, 0, size); i < size; i = SkipAscii(bytes, i, size)) {
+    std::size_t length = 0;
+    const UChar32 c = DecodeMultiByte(bytes + i, size - i, length);
+    if (c < 0) return std::nullopt;
+    switch (kinds.Of(c)) {
+      case CharacterKind::kStable:
+        break;
+      case CharacterKind::kUnsure:
+        unsure = true;
+        break;
+      case CharacterKind::kProtected:
+        if (unsure) output.Normalize(stretch, i);
+        unsure = false;
+        stretch = i + length;
+        break;
+    }
+    i += length;
   }
-  return result;
+  if (unsure) output.Normalize(stretch, size);
+  return std::move(output).Finish();
 }
 
 }  // namespace nolv::UnicodeNormalization

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
+#include "normalization/ascii_scan.h"
 #include "normalization/protected_nfc.h"
 #include "platform/cocoa/nsstring_normalization.h"
 #include "platform/cocoa/objc.h"
@@ -11,7 +14,6 @@
 #include "platform/framework/regex.h"
 #include "platform/framework/soft_declare.h"
 #include "platform/framework/text.h"
-#include "platform/framework/utf8.h"
 
 namespace nolv::UnicodeNormalization {
 namespace {
@@ -55,10 +57,14 @@ bool TreatAsOneLineMatch(std::string_view text, std::string_view pattern, std::i
 
 std::string NFC_Safety(std::string_view text) {
   if (text.empty()) return {};
+  // \w and \s match ASCII only, so the shortcut can hold only for ASCII text, which is valid UTF-8
+  // as it stands; other text is checked by the normaliser's own scan instead of a pass of its own.
+  if (IsAscii(text) && TreatAsOneLineMatch(text, kNothingToNormalize, 0, true, true)) {
+    return std::string(text);
+  }
+  std::optional<std::string> normalized = NormalizeBetweenProtected(text);
   // Text we cannot read is handed back untouched rather than "repaired" with replacement characters.
-  if (!framework::IsValidUTF8(text)) return std::string(text);
-  if (TreatAsOneLineMatch(text, kNothingToNormalize, 0, true, true)) return std::string(text);
-  return NormalizeBetweenProtected(text);
+  return normalized ? std::move(*normalized) : std::string(text);
 }
 
 std::string NFC(std::string_view text) {
