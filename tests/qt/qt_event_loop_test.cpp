@@ -76,7 +76,7 @@ TEST_F(QtEventLoopTest, ClosedStartGateEndsRunWithoutOpen) {
 TEST_F(QtEventLoopTest, TerminationSignalQuitsWithTheDisplayRestored) {
   auto& gamma = backend().Gamma();
   if (!gamma.HasRamps()) GTEST_SKIP() << "no gamma ramps";
-  const auto before = gamma.ReadRamps();
+  const auto before = testing::SetGammaRamps();
   bool dimmedDuringPress = false;
   const int status = loop().Run([&] {
     // A press: fade down, then a signal arrives while the display is dimmed and a dialog's nested

@@ -6,6 +6,9 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -67,6 +70,35 @@ CommandResult Run(const QString& program, const QStringList& args, const QByteAr
   result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   result.out = out;
   return result;
+}
+
+X11Gamma::Ramps SetGammaRamps(X11Gamma::Ramps ramps) {
+  Display* display = QtX11Display();
+  if (display == nullptr) return {};
+  XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
+  if (resources == nullptr) return {};
+  for (int c = 0; c < resources->ncrtc; ++c) {
+    const int size = XRRGetCrtcGammaSize(display, resources->crtcs[c]);
+    if (size < 2) continue;
+    if (ramps.red.empty()) {
+      for (int i = 0; i < size; ++i) {
+        const auto value = static_cast<unsigned short>(i * 65535 / (size - 1));
+        ramps.red.push_back(value);
+        ramps.green.push_back(static_cast<unsigned short>(value / 2));
+        ramps.blue.push_back(static_cast<unsigned short>(65535 - value));
+      }
+    }
+    if (size != static_cast<int>(ramps.red.size())) continue;
+    XRRCrtcGamma* gamma = XRRAllocGamma(size);
+    std::copy(ramps.red.begin(), ramps.red.end(), gamma->red);
+    std::copy(ramps.green.begin(), ramps.green.end(), gamma->green);
+    std::copy(ramps.blue.begin(), ramps.blue.end(), gamma->blue);
+    XRRSetCrtcGamma(display, resources->crtcs[c], gamma);
+    XRRFreeGamma(gamma);
+  }
+  XRRFreeScreenResources(resources);
+  XSync(display, False);
+  return ramps;
 }
 
 bool Xdotool(const QStringList& args) { return Run(QStringLiteral("xdotool"), args).status == 0; }

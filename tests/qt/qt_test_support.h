@@ -35,6 +35,9 @@ struct CommandResult {
 // asks for).
 CommandResult Run(const QString& program, const QStringList& args, const QByteArray& input = {},
                   std::chrono::milliseconds timeout = 10s);
+// Sets these ramps on every CRTC of their size (a fresh Xvfb starts with a ramp that is no identity
+// ramp at all); an uneven, known ramp for the tests when `ramps` is empty. Answers what was set.
+X11Gamma::Ramps SetGammaRamps(X11Gamma::Ramps ramps = {});
 // xdotool with the arguments; true when it succeeded.
 bool Xdotool(const QStringList& args);
 

@@ -2,9 +2,6 @@
 
 #include "qt_test_support.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
-
 namespace nolv::qt {
 namespace {
 
@@ -19,34 +16,11 @@ class X11GammaTest : public testing::QtBackendTest {
     QtBackendTest::SetUp();
     if (IsSkipped()) return;
     if (!gamma().HasRamps()) GTEST_SKIP() << "the X server has no gamma ramps";
-    // Xvfb starts with a ramp that is not the identity; begin from a known, uneven one, as a user's
-    // calibration would be.
-    const std::size_t size = gamma().ReadRamps().red.size();
-    for (std::size_t i = 0; i < size; ++i) {
-      const auto value = static_cast<unsigned short>(i * 65535 / (size - 1));
-      known_.red.push_back(value);
-      known_.green.push_back(static_cast<unsigned short>(value / 2));
-      known_.blue.push_back(static_cast<unsigned short>(65535 - value));
-    }
-    Write(known_);
+    // Begin from a known, uneven ramp, as a user's calibration would be.
+    known_ = testing::SetGammaRamps();
   }
   X11Gamma& gamma() { return backend().Gamma(); }
-  static void Write(const Ramps& ramps) {
-    Display* display = QtX11Display();
-    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
-    for (int c = 0; c < resources->ncrtc; ++c) {
-      const int size = XRRGetCrtcGammaSize(display, resources->crtcs[c]);
-      if (size != static_cast<int>(ramps.red.size())) continue;
-      XRRCrtcGamma* gamma = XRRAllocGamma(size);
-      std::copy(ramps.red.begin(), ramps.red.end(), gamma->red);
-      std::copy(ramps.green.begin(), ramps.green.end(), gamma->green);
-      std::copy(ramps.blue.begin(), ramps.blue.end(), gamma->blue);
-      XRRSetCrtcGamma(display, resources->crtcs[c], gamma);
-      XRRFreeGamma(gamma);
-    }
-    XRRFreeScreenResources(resources);
-    XSync(display, False);
-  }
+  static void Write(const Ramps& ramps) { testing::SetGammaRamps(ramps); }
   static Ramps Times(const Ramps& ramps, double f) {
     Ramps out = ramps;
     for (auto* channel : {&out.red, &out.green, &out.blue}) {
