@@ -14,6 +14,10 @@ for target in build-fuzz/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   seeds="fuzz/seeds/${name#fuzz_}"
   [ -d "$seeds" ] || seeds=
+  # A crashing input is written beside the build, not into the source tree.
+  artifacts="build-fuzz/artifacts/$name/"
+  mkdir -p "$artifacts"
   echo "== $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 "$corpus" $seeds
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$artifacts" \
+    "$corpus" $seeds
 done
