@@ -45,8 +45,10 @@ class NSApplicationClass : public NSObject {
 };
 
 [[maybe_unused]] const bool kRegistered = [] {
-  static NSApplicationClass classObject;
-  RegisterClass("NSApplication", &classObject);
+  // Never destroyed, as class objects are not: the registry may still hand it to code that runs
+  // during static destruction.
+  static NSApplicationClass* const classObject = new NSApplicationClass();
+  RegisterClass("NSApplication", classObject);
   return true;
 }();
 

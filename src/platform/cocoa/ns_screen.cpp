@@ -29,8 +29,10 @@ class NSScreenClass : public NSObject {
 };
 
 [[maybe_unused]] const bool registered = [] {
-  static NSScreenClass classObject;
-  RegisterClass("NSScreen", &classObject);
+  // Never destroyed, as class objects are not: the registry may still hand it to code that runs
+  // during static destruction.
+  static NSScreenClass* const classObject = new NSScreenClass();
+  RegisterClass("NSScreen", classObject);
   return true;
 }();
 

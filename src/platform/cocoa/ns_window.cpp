@@ -27,8 +27,10 @@ class NSWindowClass : public NSObject {
 };
 
 [[maybe_unused]] const bool registered = [] {
-  static NSWindowClass classObject;
-  RegisterClass("NSWindow", &classObject);
+  // Never destroyed, as class objects are not: the registry may still hand it to code that runs
+  // during static destruction.
+  static NSWindowClass* const classObject = new NSWindowClass();
+  RegisterClass("NSWindow", classObject);
   return true;
 }();
 
