@@ -89,6 +89,29 @@ class Output {
   std::size_t copied_ = 0;  // text_ before this offset is in result_
 };
 
+// The next protected character at or after from: where it starts and its length in bytes; at the
+// end of the text, the text's size and 0. Nothing when a sequence before it is not well-formed.
+struct Found {
+  std::size_t at;
+  std::size_t length;
+};
+std::optional<Found> NextProtected(const std::uint8_t* bytes, std::size_t from, std::size_t size,
+                                   const CharacterKinds& kinds) {
+  std::size_t i = from;
+  while (i < size) {
+    if (bytes[i] < 0x80) {
+      i = SkipAscii(bytes, i, size);
+      continue;
+    }
+    std::size_t length = 0;
+    const UChar32 c = DecodeMultiByte(bytes + i, size - i, length);
+    if (c < 0) return std::nullopt;
+    if (kinds.Of(c) == CharacterKind::kProtected) return Found{i, length};
+    i += length;
+  }
+  return Found{size, 0};
+}
+
 }  // namespace
 
 // Each stretch between protected characters goes through NFC on its own and the protected
@@ -107,26 +130,31 @@ std::optional<std::string> NormalizeBetweenProtected(std::string_view text) {
   const std::size_t size = text.size();
   Output output(text);
   std::size_t stretch = 0;  // where the current stretch begins
-  bool unsure = false;      // whether the current stretch holds a character NFC may change
-  for (std::size_t i = SkipAscii(bytes, 0, size); i < size; i = SkipAscii(bytes, i, size)) {
+  std::size_t i = 0;
+  while (i < size) {
+    // A branch first: the offset SkipAscii gives depends on the bytes it reads, and waiting for it
+    // at every character would cost more than the scan itself in text without ASCII.
+    if (bytes[i] < 0x80) {
+      i = SkipAscii(bytes, i, size);
+      continue;
+    }
     std::size_t length = 0;
     const UChar32 c = DecodeMultiByte(bytes + i, size - i, length);
     if (c < 0) return std::nullopt;
-    switch (kinds.Of(c)) {
-      case CharacterKind::kStable:
-        break;
-      case CharacterKind::kUnsure:
-        unsure = true;
-        break;
-      case CharacterKind::kProtected:
-        if (unsure) output.Normalize(stretch, i);
-        unsure = false;
-        stretch = i + length;
-        break;
-    }
+    const CharacterKind kind = kinds.Of(c);
     i += length;
+    if (kind == CharacterKind::kUnsure) [[unlikely]] {
+      // NFC may change this stretch: find its end and normalise it whole.
+      const std::optional<Found> end = NextProtected(bytes, i, size, kinds);
+      if (!end) return std::nullopt;
+      output.Normalize(stretch, end->at);
+      i = stretch = end->at + end->length;
+    } else {
+      // Stable and protected characters alternate at random in some text (CJK compatibility
+      // ideographs among kana), so the kind selects a value here rather than a branch.
+      stretch = kind == CharacterKind::kProtected ? i : stretch;
+    }
   }
-  if (unsure) output.Normalize(stretch, size);
   return std::move(output).Finish();
 }
 
