@@ -11,6 +11,7 @@
 
 #include "normalization/ascii_scan.h"
 #include "normalization/character_kind.h"
+#include "normalization/exclusion_class.h"
 #include "platform/framework/exceptions.h"
 
 namespace nolv::UnicodeNormalization {
@@ -101,6 +102,13 @@ std::optional<Found> NextProtected(const std::uint8_t* bytes, std::size_t from, 
   while (i < size) {
     if (bytes[i] < 0x80) {
       i = SkipAscii(bytes, i, size);
+      continue;
+    }
+    if (bytes[i] < kFirstProtectedLeadByte) {
+      // A two-byte sequence below the first protected code point (Latin, Greek and Cyrillic
+      // letters, the common combining marks): only its form needs checking.
+      if (bytes[i] < 0xC2 || i + 1 >= size || (bytes[i + 1] & 0xC0) != 0x80) return std::nullopt;
+      i += 2;
       continue;
     }
     std::size_t length = 0;
