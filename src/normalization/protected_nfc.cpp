@@ -96,6 +96,7 @@ struct Found {
   std::size_t at;
   std::size_t length;
 };
+
 std::optional<Found> NextProtected(const std::uint8_t* bytes, std::size_t from, std::size_t size,
                                    const CharacterKinds& kinds) {
   std::size_t i = from;
@@ -105,8 +106,8 @@ std::optional<Found> NextProtected(const std::uint8_t* bytes, std::size_t from, 
       continue;
     }
     if (bytes[i] < kFirstProtectedLeadByte) {
-      // A two-byte sequence below the first protected code point (Latin, Greek and Cyrillic
-      // letters, the common combining marks): only its form needs checking.
+      // A two-byte sequence below the first protected code point (Latin letters, the common
+      // combining marks): only its form needs checking.
       if (bytes[i] < 0xC2 || i + 1 >= size || (bytes[i + 1] & 0xC0) != 0x80) return std::nullopt;
       i += 2;
       continue;
