@@ -21,7 +21,7 @@ namespace nolv::qt {
 namespace {
 struct Entry {
   int id = 0;
-  X11KeySpec key;
+  X11KeyIdentity key;
   unsigned int modifiers = 0;  // without lock modifiers
   std::vector<int> keycodes;
   std::function<void()> onKeyDown;
@@ -142,7 +142,7 @@ std::unique_ptr<platform::HotkeyRegistration> X11Hotkeys::Register(
   };
   X11Display* display = QtX11Display();
   if (display == nullptr) return refuse("there is no X11 display.");
-  const std::optional<X11KeySpec> key = KeyForMacKeyCode(keyCode);
+  const std::optional<X11KeyIdentity> key = KeyForMacKeyCode(keyCode);
   if (!key) return refuse("no key is known for the key code " + std::to_string(keyCode) + ".");
 
   Entry entry;

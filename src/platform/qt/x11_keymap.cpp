@@ -36,9 +36,9 @@ bool SameKeyName(const char (&stored)[XkbKeyNameLength], std::string_view name) 
 }
 }  // namespace
 
-std::optional<X11KeySpec> KeyForMacKeyCode(int keyCode) {
+std::optional<X11KeyIdentity> KeyForMacKeyCode(int keyCode) {
   for (const MacKey& key : kMacKeys) {
-    if (key.code == keyCode) return X11KeySpec{key.keysym, key.xkbName, key.label};
+    if (key.code == keyCode) return X11KeyIdentity{key.keysym, key.xkbName, key.label};
   }
   return std::nullopt;
 }
@@ -114,7 +114,7 @@ int KeycodeForKeyName(X11Display* display, std::string_view name) {
   return result;
 }
 
-std::vector<int> KeycodesFor(X11Display* display, const X11KeySpec& key) {
+std::vector<int> KeycodesFor(X11Display* display, const X11KeyIdentity& key) {
   std::vector<int> codes = KeycodesForKeysym(display, key.keysym);
   if (const int named = KeycodeForKeyName(display, key.xkbName); named != 0) codes.push_back(named);
   std::sort(codes.begin(), codes.end());
