@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/framework/exceptions.h"
-#include "platform/framework/specialfolder.h"
+#include "platform/framework/user_folders.h"
 #include "support/test_environment.h"
 
 namespace nolv::framework {

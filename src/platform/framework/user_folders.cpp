@@ -1,4 +1,4 @@
-#include "platform/framework/specialfolder.h"
+#include "platform/framework/user_folders.h"
 
 #include <errno.h>
 #include <pwd.h>
