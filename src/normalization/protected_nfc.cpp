@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "normalization/ascii_scan.h"
 #include "normalization/character_kind.h"
 #include "normalization/exclusion_class.h"
+#include "platform/framework/ascii_scan.h"
 #include "platform/framework/exceptions.h"
 
 namespace nolv::UnicodeNormalization {
@@ -102,7 +102,7 @@ std::optional<Found> NextProtected(const std::uint8_t* bytes, std::size_t from, 
   std::size_t i = from;
   while (i < size) {
     if (bytes[i] < 0x80) {
-      i = SkipAscii(bytes, i, size);
+      i = framework::SkipAscii(bytes, i, size);
       continue;
     }
     if (bytes[i] < kFirstProtectedLeadByte) {
@@ -144,7 +144,7 @@ std::optional<std::string> NormalizeBetweenProtected(std::string_view text) {
     // A branch first: the offset SkipAscii gives depends on the bytes it reads, and waiting for it
     // at every character would cost more than the scan itself in text without ASCII.
     if (bytes[i] < 0x80) {
-      i = SkipAscii(bytes, i, size);
+      i = framework::SkipAscii(bytes, i, size);
       continue;
     }
     std::size_t length = 0;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
-#include "normalization/ascii_scan.h"
 #include "normalization/protected_nfc.h"
 #include "platform/cocoa/nsstring_normalization.h"
 #include "platform/cocoa/objc.h"
+#include "platform/framework/ascii_scan.h"
 #include "platform/framework/exceptions.h"
 #include "platform/framework/msgbox.h"
 #include "platform/framework/regex.h"
@@ -59,7 +59,7 @@ std::string NFC_Safety(std::string_view text) {
   if (text.empty()) return {};
   // \w and \s match ASCII only, so the shortcut can hold only for ASCII text, which is valid UTF-8
   // as it stands; other text is checked by the normaliser's own scan instead of a pass of its own.
-  if (IsAscii(text) && TreatAsOneLineMatch(text, kNothingToNormalize, 0, true, true)) {
+  if (framework::IsAscii(text) && TreatAsOneLineMatch(text, kNothingToNormalize, 0, true, true)) {
     return std::string(text);
   }
   std::optional<std::string> normalized = NormalizeBetweenProtected(text);

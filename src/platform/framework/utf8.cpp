@@ -2,9 +2,10 @@
 
 #include <unicode/utf8.h>
 
-#include <cstdint>
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
+
+#include "platform/framework/ascii_scan.h"
 
 namespace nolv::framework {
 
@@ -13,18 +14,9 @@ bool IsValidUTF8(std::string_view text) {
   const std::size_t size = text.size();
   std::size_t i = 0;
   while (i < size) {
-    // Clipboard text is mostly ASCII: skip it eight bytes at a time.
-    while (i + 8 <= size) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + i, sizeof word);
-      if ((word & 0x8080808080808080ULL) != 0) break;
-      i += 8;
-    }
+    // Clipboard text is mostly ASCII: pass over it eight bytes at a time.
+    i = SkipAscii(bytes, i, size);
     if (i >= size) break;
-    if (bytes[i] < 0x80) {
-      ++i;
-      continue;
-    }
     // U8_NEXT reads one code point and answers a negative value for every ill-formed sequence.
     // ICU indexes with int32_t, so read from a window that always fits.
     const std::size_t window = std::min<std::size_t>(size - i, 4);

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace nolv::UnicodeNormalization {
+namespace nolv::framework {
 
 // The offset of the first byte of 0x80 or more at or after from, or size when there is none,
 // reading eight bytes at a time.
@@ -30,4 +30,4 @@ inline bool IsAscii(std::string_view text) {
   return SkipAscii(reinterpret_cast<const std::uint8_t*>(text.data()), 0, text.size()) == text.size();
 }
 
-}  // namespace nolv::UnicodeNormalization
+}  // namespace nolv::framework
