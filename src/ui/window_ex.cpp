@@ -1,24 +1,13 @@
 #include "ui/window_ex.h"
 
-#include <climits>
-#include <cmath>
-
 #include "platform/cocoa/objc.h"
 #include "platform/framework/exceptions.h"
 #include "platform/framework/rect.h"
+#include "platform/framework/truncate.h"
 
 namespace nolv::WindowEx {
 
 namespace {
-
-// Drops the fraction, towards zero; a value beyond the int range stops at its end.
-int Truncate(double value) {
-  if (std::isnan(value)) return 0;
-  const double truncated = std::trunc(value);
-  if (truncated >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (truncated <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(truncated);
-}
 
 void RequireWindow(const framework::Window* w) {
   if (w == nullptr) throw framework::NilObjectException("This item does not exist.");
@@ -70,10 +59,10 @@ void AdjustWindow(framework::Window* w) {
   const int AR = AL + AW;
   const int AB = AT + AH;
 
-  int L = Truncate(w->Bounds().Left());
-  int T = Truncate(w->Bounds().Top());
-  int W = Truncate(w->Bounds().Width());
-  int H = Truncate(w->Bounds().Height());
+  int L = framework::TruncateToInt(w->Bounds().Left());
+  int T = framework::TruncateToInt(w->Bounds().Top());
+  int W = framework::TruncateToInt(w->Bounds().Width());
+  int H = framework::TruncateToInt(w->Bounds().Height());
 
   // Top edge above the area: move down; a window taller than the area also takes the area's height.
   if (const framework::RealRect b = w->Bounds(); AT > b.Top()) {
@@ -89,7 +78,7 @@ void AdjustWindow(framework::Window* w) {
   }
   // Right edge past the area: move left by the overhang; past the left edge it takes the area's width.
   if (const framework::RealRect b = w->Bounds(); b.Right() > AR) {
-    L = Truncate(L - (b.Right() - AR));
+    L = framework::TruncateToInt(L - (b.Right() - AR));
     if (L < AL) {
       L = AL;
       W = AW;
@@ -98,7 +87,7 @@ void AdjustWindow(framework::Window* w) {
   }
   // Bottom edge past the area: move up by the overhang; past the top it takes the area's height.
   if (const framework::RealRect b = w->Bounds(); b.Bottom() > AB) {
-    T = Truncate(T - (b.Bottom() - AB));
+    T = framework::TruncateToInt(T - (b.Bottom() - AB));
     if (T < AT) {
       T = AT;
       H = AH;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,18 @@ TEST(WindowFramework, BoundsIsACopyAndWritingItAppliesTheMinimumSize) {
   EXPECT_EQ(window->Bounds(), RealRect(0, 0, 64, 64));
   EXPECT_EQ(window->Width(), 64);
   EXPECT_EQ(window->Height(), 64);
+}
+
+TEST(WindowFramework, ASizeBeyondTheIntRangeReadsAsTheRangesEnd) {
+  auto window = framework::NewWindow<PlainWindow>();
+  window->Bounds(RealRect(0, 0, 1e12, 1e300));
+  EXPECT_EQ(window->Width(), INT_MAX);
+  EXPECT_EQ(window->Height(), INT_MAX);
+
+  PlainWindow unshown;  // no native side: the size is kept by the framework itself
+  unshown.Bounds(RealRect(0, 0, 1e12, 1e300));
+  EXPECT_EQ(unshown.Width(), INT_MAX);
+  EXPECT_EQ(unshown.Height(), INT_MAX);
 }
 
 TEST(WindowFramework, AFrameSetBeforeTheNativeWindowExistsIsKept) {

@@ -1,6 +1,6 @@
 #include "platform/framework/window.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/backend.h"
 #include "platform/cocoa/ns_window.h"
@@ -10,12 +10,9 @@
 #include "platform/framework/popup_menu.h"
 #include "platform/framework/push_button.h"
 #include "platform/framework/text.h"
+#include "platform/framework/truncate.h"
 
 namespace nolv::framework {
-
-namespace {
-int Truncate(double value) { return static_cast<int>(std::trunc(value)); }
-}  // namespace
 
 Window::Window()
     : handle_(std::make_unique<cocoa::NSWindow>([this] { return peer_ ? peer_->ScreenId() : -1; })) {}
@@ -43,8 +40,8 @@ void Window::MenuBar(class MenuBar* value) {
 
 void Window::PushMenuBar() { peer_->SetMenuBar(menuBar_ != nullptr ? menuBar_->NativeMenu() : nullptr); }
 
-int Window::Width() const { return peer_ ? Truncate(peer_->Frame().width) : model_.width; }
-int Window::Height() const { return peer_ ? Truncate(peer_->Frame().height) : model_.height; }
+int Window::Width() const { return peer_ ? TruncateToInt(peer_->Frame().width) : model_.width; }
+int Window::Height() const { return peer_ ? TruncateToInt(peer_->Frame().height) : model_.height; }
 void Window::Width(int value) { ResizeContent(value, Height()); }
 void Window::Height(int value) { ResizeContent(Width(), value); }
 
@@ -95,8 +92,8 @@ void Window::Bounds(const RealRect& bounds) {
   frame.top = bounds.Top();
   frame.width = std::max(bounds.Width(), static_cast<double>(model_.minWidth));
   frame.height = std::max(bounds.Height(), static_cast<double>(model_.minHeight));
-  model_.width = Truncate(frame.width);
-  model_.height = Truncate(frame.height);
+  model_.width = TruncateToInt(frame.width);
+  model_.height = TruncateToInt(frame.height);
   if (peer_) {
     peer_->SetFrame(frame);
   } else {
