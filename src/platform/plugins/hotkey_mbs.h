@@ -11,19 +11,17 @@
 #include <memory>
 #include <string_view>
 
-namespace nolv::platform {
-class HotkeyRegistration;
-}
+#include "platform/services/hotkey_service.h"
 
 namespace nolv::plugins {
 
 class HotKeyMBS : public std::enable_shared_from_this<HotKeyMBS> {
  public:
   // Carbon modifier masks.
-  static constexpr int kCommand = 256;
-  static constexpr int kShift = 512;
-  static constexpr int kOption = 2048;
-  static constexpr int kControl = 4096;
+  static constexpr int kCommand = platform::kCarbonCommand;
+  static constexpr int kShift = platform::kCarbonShift;
+  static constexpr int kOption = platform::kCarbonOption;
+  static constexpr int kControl = platform::kCarbonControl;
 
   // An object with no registration yet; Constructor registers.
   HotKeyMBS();

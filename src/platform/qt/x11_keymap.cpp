@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/services/hotkey_service.h"
+
 namespace nolv::qt {
 
 namespace {
@@ -28,8 +30,6 @@ constexpr MacKey kMacKeys[] = {
     {80, XK_F19, "FK19", "F19"},  {90, XK_F20, "FK20", "F20"},  {0, XK_a, "AC01", "A"},
 };
 
-constexpr int kCarbonCommand = 256, kCarbonShift = 512, kCarbonOption = 2048, kCarbonControl = 4096;
-
 bool SameKeyName(const char (&stored)[XkbKeyNameLength], std::string_view name) {
   const std::size_t length = strnlen(stored, XkbKeyNameLength);
   return std::string_view(stored, length) == name;
@@ -45,10 +45,10 @@ std::optional<X11KeyIdentity> KeyForMacKeyCode(int keyCode) {
 
 unsigned int X11ModifiersForCarbon(int carbonModifiers) {
   unsigned int mask = 0;
-  if ((carbonModifiers & kCarbonCommand) != 0) mask |= Mod4Mask;
-  if ((carbonModifiers & kCarbonShift) != 0) mask |= ShiftMask;
-  if ((carbonModifiers & kCarbonOption) != 0) mask |= Mod1Mask;
-  if ((carbonModifiers & kCarbonControl) != 0) mask |= ControlMask;
+  if ((carbonModifiers & platform::kCarbonCommand) != 0) mask |= Mod4Mask;
+  if ((carbonModifiers & platform::kCarbonShift) != 0) mask |= ShiftMask;
+  if ((carbonModifiers & platform::kCarbonOption) != 0) mask |= Mod1Mask;
+  if ((carbonModifiers & platform::kCarbonControl) != 0) mask |= ControlMask;
   return mask;
 }
 
