@@ -1,9 +1,9 @@
 #include "preferences/prefs_class.h"
 
 #include "platform/framework/exceptions.h"
-#include "platform/framework/user_folders.h"
 #include "platform/framework/text_input_stream.h"
 #include "platform/framework/text_output_stream.h"
+#include "platform/framework/user_folders.h"
 #include "preferences/preference_not_found_exception.h"
 
 namespace nolv::Preferences {
