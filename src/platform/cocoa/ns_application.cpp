@@ -25,9 +25,6 @@ const Selectors& S() {
   return selectors;
 }
 
-ObjCValue ArgAt(std::span<const ObjCValue> args, std::size_t index) {
-  return index < args.size() ? args[index] : ObjCValue{};
-}
 
 bool Implements(id object, SEL action) {
   return object != nullptr && object->RespondsToSelector(action);

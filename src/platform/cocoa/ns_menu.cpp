@@ -54,7 +54,7 @@ bool NSMenu::RespondsToSelector(SEL sel) const {
 
 ObjCValue NSMenu::Receive(SEL sel, std::span<const ObjCValue> args) {
   const Selectors& s = S();
-  const ObjCValue arg = args.empty() ? ObjCValue{} : args.front();
+  const ObjCValue arg = ArgAt(args, 0);
   if (sel == s.itemWithTitle) return static_cast<id>(ItemWithTitle(AsString(arg)));
   if (sel == s.numberOfItems) return static_cast<std::int64_t>(items_.size());
   if (sel == s.itemAtIndex) {

@@ -30,11 +30,6 @@ const Selectors& S() {
   static const Selectors selectors;
   return selectors;
 }
-
-const ObjCValue& Arg(std::span<const ObjCValue> args) {
-  static const ObjCValue nil;
-  return args.empty() ? nil : args.front();
-}
 }  // namespace
 
 NSMenuItem::NSMenuItem() = default;
@@ -66,7 +61,7 @@ ObjCValue NSMenuItem::Receive(SEL sel, std::span<const ObjCValue> args) {
   const Selectors& s = S();
   if (sel == s.title) return title_;
   if (sel == s.setTitle) {
-    title_ = AsString(Arg(args));
+    title_ = AsString(ArgAt(args, 0));
     return {};
   }
   if (sel == s.submenu) return static_cast<id>(submenu_.get());
@@ -74,27 +69,27 @@ ObjCValue NSMenuItem::Receive(SEL sel, std::span<const ObjCValue> args) {
   if (sel == s.menu) return static_cast<id>(menu_);
   if (sel == s.target) return target_;
   if (sel == s.setTarget) {
-    target_ = AsId(Arg(args));
+    target_ = AsId(ArgAt(args, 0));
     return {};
   }
   if (sel == s.action) return action_;
   if (sel == s.setAction) {
-    action_ = AsSel(Arg(args));
+    action_ = AsSel(ArgAt(args, 0));
     return {};
   }
   if (sel == s.tag) return tag_;
   if (sel == s.setTag) {
-    tag_ = AsInt(Arg(args));
+    tag_ = AsInt(ArgAt(args, 0));
     return {};
   }
   if (sel == s.isEnabled) return enabled_;
   if (sel == s.setEnabled) {
-    enabled_ = AsBool(Arg(args));
+    enabled_ = AsBool(ArgAt(args, 0));
     return {};
   }
   if (sel == s.isHidden) return hidden_;
   if (sel == s.setHidden) {
-    hidden_ = AsBool(Arg(args));
+    hidden_ = AsBool(ArgAt(args, 0));
     return {};
   }
   if (sel == s.isSeparatorItem) return separator_;

@@ -20,7 +20,7 @@ class NSWindowClass : public NSObject {
   }
   ObjCValue Receive(SEL sel, std::span<const ObjCValue> args) override {
     if (sel == AllowsTabbingSelector()) {
-      platform::CurrentBackend().Windows().SetAllowsAutomaticTabbing(!args.empty() && AsBool(args[0]));
+      platform::CurrentBackend().Windows().SetAllowsAutomaticTabbing(AsBool(ArgAt(args, 0)));
     }
     return {};
   }

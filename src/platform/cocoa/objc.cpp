@@ -79,6 +79,10 @@ std::string AsString(const ObjCValue& value) {
   return s ? *s : std::string();
 }
 
+ObjCValue ArgAt(std::span<const ObjCValue> args, std::size_t index) {
+  return index < args.size() ? args[index] : ObjCValue{};
+}
+
 NSObject::~NSObject() = default;
 
 bool NSObject::RespondsToSelector(SEL sel) const {

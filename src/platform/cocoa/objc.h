@@ -6,6 +6,7 @@
 // the runtime, a message to nil does nothing and answers nil, NO or 0 (an empty ObjCValue), so callers
 // can chain sends without testing for nil. Selectors are interned: equal names give the same SEL.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -38,6 +39,8 @@ SEL AsSel(const ObjCValue& value);
 bool AsBool(const ObjCValue& value);  // an id answers YES when not nil, an integer when not 0
 std::int64_t AsInt(const ObjCValue& value);
 std::string AsString(const ObjCValue& value);
+// Argument `index` of a message, or nil when the sender passed fewer.
+ObjCValue ArgAt(std::span<const ObjCValue> args, std::size_t index);
 
 class NSObject {
  public:
