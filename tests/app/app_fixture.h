@@ -13,6 +13,7 @@
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_backend.h"
 #include "support/test_environment.h"
+#include "support/prefs_file.h"
 
 namespace nolv::testing {
 
@@ -20,21 +21,14 @@ class AppTest : public ::testing::Test {
  protected:
   // Where Nolv, started as "Nolv", keeps its preferences.
   static std::filesystem::path PrefsFile(const std::string& appName = "Nolv") {
-    return TestHome() / ".config" / appName / (appName + ".pref");
+    return PrefsFileOf(appName);
   }
-
   static void WritePrefs(const std::string& text, const std::string& appName = "Nolv") {
-    std::filesystem::create_directories(PrefsFile(appName).parent_path());
-    std::ofstream(PrefsFile(appName), std::ios::binary) << text;
+    WritePrefsFileOf(appName, text);
   }
-
   // The file's bytes; nullopt when there is no file.
   static std::optional<std::string> ReadPrefs(const std::string& appName = "Nolv") {
-    if (!std::filesystem::exists(PrefsFile(appName))) return std::nullopt;
-    std::ifstream in(PrefsFile(appName), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadPrefsFileOf(appName);
   }
 
   headless::Driver driver{&nolv::main};

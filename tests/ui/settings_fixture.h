@@ -22,6 +22,7 @@
 #include "platform/window_fixture.h"
 #include "preferences/preferences.h"
 #include "support/test_environment.h"
+#include "support/prefs_file.h"
 #include "ui/window_setting.h"
 
 namespace nolv::testing {
@@ -59,19 +60,9 @@ class SettingsTest : public ::testing::Test {
     return *native;
   }
 
-  static std::filesystem::path PrefsPath() { return TestHome() / ".config" / "nolv" / "nolv.pref"; }
-
-  static void WriteFile(const std::string& text) {
-    std::filesystem::create_directories(PrefsPath().parent_path());
-    std::ofstream(PrefsPath(), std::ios::binary) << text;
-  }
-  static std::optional<std::string> ReadFile() {
-    std::ifstream in(PrefsPath(), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::filesystem::path PrefsPath() { return PrefsFileOf("nolv"); }
+  static void WriteFile(const std::string& text) { WritePrefsFileOf("nolv", text); }
+  static std::optional<std::string> ReadFile() { return ReadPrefsFileOf("nolv"); }
   // The preferences file as JSON; null when it is missing.
   static nlohmann::json FileJSON() {
     const auto text = ReadFile();

@@ -20,6 +20,7 @@
 #include "platform/headless/hotkey_driver.h"
 #include "platform/window_fixture.h"
 #include "support/test_environment.h"
+#include "support/prefs_file.h"
 
 namespace nolv::testing {
 namespace {
@@ -28,18 +29,9 @@ constexpr const char* kTitle = "Nolv - Preferences";
 
 class SettingsRoundTrip : public ::testing::Test {
  protected:
-  static std::filesystem::path PrefsFile() { return TestHome() / ".config" / "Nolv" / "Nolv.pref"; }
-  static void WritePrefs(const std::string& text) {
-    std::filesystem::create_directories(PrefsFile().parent_path());
-    std::ofstream(PrefsFile(), std::ios::binary) << text;
-  }
-  static std::optional<std::string> ReadPrefs() {
-    std::ifstream in(PrefsFile(), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::filesystem::path PrefsFile() { return PrefsFileOf("Nolv"); }
+  static void WritePrefs(const std::string& text) { WritePrefsFileOf("Nolv", text); }
+  static std::optional<std::string> ReadPrefs() { return ReadPrefsFileOf("Nolv"); }
   static nlohmann::json PrefsJSON() { return nlohmann::json::parse(ReadPrefs().value_or("null")); }
 
   // Chooses Preferences... and answers the settings window's native side.
