@@ -59,7 +59,13 @@ bool PrefsClass::Save() {
   return true;
 }
 
-void PrefsClass::Set(const std::string& key, const Variant& value) { mPrefs.Value(key, value); }
+void PrefsClass::Set(const std::string& key, const Variant& value) {
+  // A hand-edited file may hold JSON that is no object ([1,2], 14, "x", null): it loads, but has no
+  // room for a setting. The first setting replaces it by an object, so that the settings window's
+  // Save can always store the user's choices.
+  if (!mPrefs.JSON().is_object()) mPrefs.Load("{}");
+  mPrefs.Value(key, value);
+}
 
 void PrefsClass::Remove() {
   const FolderItem folder = framework::SpecialFolder::ApplicationData().Child(mAppName);

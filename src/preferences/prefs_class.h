@@ -37,8 +37,9 @@ class PrefsClass {
   // file yet or the file could not be written. Never creates the folder.
   virtual bool Save();
 
-  // Adds or replaces the value under key, in memory only. Raises JSONException when the loaded file
-  // held JSON that is not an object.
+  // Adds or replaces the value under key, in memory only. When memory holds JSON that is not an
+  // object (a file holding an array, a number, a text or null was loaded), that value is first
+  // replaced by an empty object.
   virtual void Set(const std::string& key, const framework::Variant& value);
 
   // Deletes the file when the application's folder and the file exist; memory is untouched, the

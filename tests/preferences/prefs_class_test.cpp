@@ -152,17 +152,25 @@ TEST(PrefsClassTest, AFileWithoutAnyRightsRaisesAndIsKept) {
   EXPECT_EQ(ReadFile(PrefsFile()), text);
 }
 
-TEST(PrefsClassTest, ANonObjectFileLeavesTheStoreReadableButNotWritable) {
-  WriteFile(PrefsFile(), "[1, 2]");
-  PrefsClass prefs("Nolv");
-  ASSERT_TRUE(prefs.Load());
-  for (const char* key : kKeys) {
-    EXPECT_FALSE(prefs.Has(key).BooleanValue());
-    EXPECT_THROW(prefs.Get(key), PreferenceNotFoundException);
+// JSON that is no object holds no settings: nothing can be read from it, and the first setting
+// replaces it by an object, which Save then writes.
+TEST(PrefsClassTest, ANonObjectFileGivesWayToTheFirstSetting) {
+  for (const char* text : {"[1, 2]", "14", "\"x\"", "null"}) {
+    SCOPED_TRACE(text);
+    WriteFile(PrefsFile(), text);
+    PrefsClass prefs("Nolv");
+    ASSERT_TRUE(prefs.Load());
+    for (const char* key : kKeys) {
+      EXPECT_FALSE(prefs.Has(key).BooleanValue());
+      EXPECT_THROW(prefs.Get(key), PreferenceNotFoundException);
+    }
+    EXPECT_EQ(ReadFile(PrefsFile()), text) << "Load never writes";
+    prefs.Set("FKey", Variant("F2"));
+    prefs.Set("IsWarning", Variant(false));
+    EXPECT_EQ(prefs.Get("FKey"), Variant("F2"));
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(ReadFile(PrefsFile()), "{\n  \"FKey\": \"F2\",\n  \"IsWarning\": false\n}");
   }
-  EXPECT_THROW(prefs.Set("FKey", Variant("F2")), framework::JSONException);
-  EXPECT_TRUE(prefs.Save());  // writes back what it holds; the user's file is not lost
-  EXPECT_EQ(ReadFile(PrefsFile()), "[\n  1,\n  2\n]");
 }
 
 TEST(PrefsClassTest, GetOfAMissingKeyRaisesWithTheKey) {

@@ -125,22 +125,23 @@ TEST_F(SettingsRoundTrip, HandEditedFileOpensAndSavesCleanly) {
   EXPECT_EQ(PrefsJSON(), (nlohmann::json{{"IsWarning", false}, {"FKey", "F5"}, {"Modifiers", "option"}}));
 }
 
-// A file holding JSON that is no object cannot take the new values: the failure is reported, the
-// window stays open with the user's choices, and the file is untouched.
-TEST_F(SettingsRoundTrip, SaveIntoAStoreThatRefusesValuesIsReported) {
+// A file holding JSON that is no object: Nolv starts on the defaults, and Save replaces the file by
+// the settings, moves the hotkey and closes the window, as any Save does.
+TEST_F(SettingsRoundTrip, SaveReplacesAFileThatHoldsNoObject) {
   WritePrefs("[1, 2]");
   driver.Launch({}, [&](headless::Driver& d) {
+    EXPECT_EQ(headless::Hotkeys().Live(),
+              (std::vector<headless::HeadlessHotkeys::Combination>{{107, 256, false}}));
     headless::HeadlessWindow& window = ChoosePreferences(d);
     ASSERT_TRUE(window.Tick("CheckBox_shift", true));
-    const std::size_t boxes = d.MessageBoxes().size();
     ASSERT_TRUE(window.Press("PushButton1"));
     d.RunUntilIdle();
-    ASSERT_EQ(d.MessageBoxes().size(), boxes + 1);
-    EXPECT_NE(d.MessageBoxes().back().find("JSONException"), std::string::npos) << d.MessageBoxes().back();
-    EXPECT_FALSE(window.Closed());
-    EXPECT_EQ(window.Control("CheckBox_shift")->visualState, platform::kChecked);
+    EXPECT_TRUE(d.MessageBoxes().empty());
+    EXPECT_TRUE(window.Closed());
+    EXPECT_EQ(PrefsJSON(),
+              (nlohmann::json{{"IsWarning", true}, {"FKey", "F14"}, {"Modifiers", "command,shift"}}));
+    EXPECT_EQ(headless::PressHotkey(107, 256 + 512), 1);
   });
-  EXPECT_EQ(ReadPrefs(), "[1, 2]");
 }
 
 }  // namespace

@@ -134,6 +134,35 @@ TEST_F(SettingsTest, ReturnSavesAndEscapeCancels) {
   EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "shift"}));
 }
 
+// A hand-edited file holding JSON that is no object gives the defaults at start-up; Save replaces it
+// by the three settings and does all that a Save does, every time.
+TEST_F(SettingsTest, SaveReplacesAFileThatHoldsNoObject) {
+  for (const char* text : {"[1,2]", "14", "\"x\"", "null"}) {
+    SCOPED_TRACE(text);
+    ResetPlatform();
+    Start({"command"}, "F14", true, text);
+    headless::HeadlessWindow& window = Open();
+    ASSERT_TRUE(window.Tick("CheckBox_shift", true));
+    ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 4));
+    ASSERT_TRUE(window.Tick("CheckBox_Warning", false));
+    ASSERT_TRUE(window.Press("PushButton1"));
+
+    EXPECT_TRUE(window.Closed());
+    EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "shift"}));
+    EXPECT_EQ(App().FKey, "F5");
+    EXPECT_FALSE(App().IsWarning);
+    EXPECT_EQ(FileJSON(), (nlohmann::json{{"Modifiers", "command,shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
+    EXPECT_EQ(Hotkeys().Live(), (std::vector<Combination>{{96, 256 + 512, false}}));
+
+    headless::HeadlessWindow& again = Open();
+    ASSERT_TRUE(again.Tick("CheckBox_command", false));
+    ASSERT_TRUE(again.Press("PushButton1"));
+    EXPECT_TRUE(again.Closed());
+    EXPECT_EQ(FileJSON(), (nlohmann::json{{"Modifiers", "shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
+    EXPECT_EQ(Hotkeys().Live(), (std::vector<Combination>{{96, 512, false}}));
+  }
+}
+
 TEST_F(SettingsTest, SaveWithoutAStoreStopsAfterTheModifiers) {
   headless::HeadlessWindow& window = Open();
   ASSERT_TRUE(window.Tick("CheckBox_shift", true));
