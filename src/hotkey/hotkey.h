@@ -20,13 +20,15 @@ inline constexpr std::int64_t kHotkeyID = 100;
 extern std::vector<std::shared_ptr<item>> items;
 
 // Registers the hotkey from App().FKey and App().Modifiers, read now. The previous registration ends
-// before the new one is made, so exactly one is left. What the registration raises propagates, with
-// items then empty.
+// before the new one is made, so exactly one is left. A name that is no function key (Fkey gives
+// 0) registers nothing, leaves items empty and says so on stderr. What the registration raises
+// propagates, with items then empty.
 void activate();
 // Ends the registration, if any.
 void deactivate();
 
-// The macOS virtual key code of a function-key name "F1" to "F20"; 0 for any other text.
+// The macOS virtual key code of a function-key name "F1" to "F20", spelled exactly so; 0 for any
+// other text.
 int Fkey(std::string_view name);
 // The sum (not the bitwise or) of the Carbon masks of the names: "command" 256, "shift" 512,
 // "option" 2048, "control" 4096, any other text 0. A null list gives 0.

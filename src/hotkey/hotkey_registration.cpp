@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/app.h"
 #include "hotkey/hotkey.h"
@@ -29,14 +33,34 @@ constexpr std::array<NamedValue, 4> kModifiers{{
     {"command", 256}, {"shift", 512}, {"option", 2048}, {"control", 4096},
 }};
 
+// The name as it is reported: quoted and escaped, on one line, cut short when it is long.
+std::string Quoted(std::string_view name) {
+  constexpr std::size_t kShown = 40;
+  std::size_t cut = std::min(name.size(), kShown);
+  // Not inside a UTF-8 sequence.
+  while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  const std::string quoted = nlohmann::json(std::string(name.substr(0, cut)))
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return cut < name.size() ? quoted + "..." : quoted;
+}
+
 }  // namespace
 
 void activate() {
   // The old registration ends first, also when the new one names the same combination: a system
   // that refuses a second grab of a held combination would otherwise refuse the new one.
   items.clear();
-  auto hotkey = std::make_shared<item>();
   const int keyCode = Fkey(App().FKey);
+  if (keyCode == 0) {
+    // Key code 0 is the A key: a mistyped name in a hand-edited file must not take that letter from
+    // every program. Nothing is registered until the settings window names a key.
+    std::cerr << "nolv: the hotkey is not registered: " << Quoted(App().FKey)
+              << " names no function key (F1 to F20)." << std::endl;
+    return;
+  }
+  auto hotkey = std::make_shared<item>();
   // Sums past the int range only come from a hand-edited file with thousands of names; they wrap.
   const auto mask = static_cast<int>(Modifiers(App().Modifiers));
   hotkey->Constructor(keyCode, mask, false);

@@ -73,7 +73,11 @@ void WindowSetting::PushButton1_Action(framework::PushButton&) {
   app.Modifiers = modifiers;
   Store().Set("Modifiers", framework::Variant(framework::Join(modifiers, ",")));
 
-  const std::string fkey = "F" + framework::Str(static_cast<std::int64_t>(PopupMenuFkey().ListIndex()) + 1);
+  // No row is chosen when the window opened on a name that none of them shows (a hand-edited
+  // "F20"): the user's key stays as it is.
+  const int row = PopupMenuFkey().ListIndex();
+  const std::string fkey =
+      row < 0 ? app.FKey : "F" + framework::Str(static_cast<std::int64_t>(row) + 1);
   app.FKey = fkey;
   Store().Set("FKey", framework::Variant(fkey));
 

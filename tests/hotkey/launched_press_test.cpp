@@ -85,11 +85,20 @@ TEST_F(LaunchedPressTest, StoredSettingsChooseTheHotkeyAndTheWarning) {
   });
 }
 
-TEST_F(LaunchedPressTest, UnknownStoredNamesRegisterKeyCodeZeroWithoutModifiers) {
+// A stored name that is no function key registers nothing (key code 0 would take the A key) and
+// says so on stderr; Nolv runs on and nothing answers a press of that code.
+TEST_F(LaunchedPressTest, UnknownStoredFunctionKeyRegistersNothing) {
   WritePrefs(R"({"IsWarning": true, "FKey": "F0", "Modifiers": "hyper, command"})");
-  driver.Launch({}, [](headless::Driver&) {
-    EXPECT_EQ(headless::Hotkeys().Live(), (std::vector<Combination>{{0, 0, false}}));
+  ::testing::internal::CaptureStderr();
+  const int status = driver.Launch({}, [](headless::Driver& d) {
+    EXPECT_TRUE(headless::Hotkeys().Live().empty());
+    EXPECT_TRUE(headless::Hotkeys().Log().empty());
+    EXPECT_EQ(headless::PressHotkey(0, 0), 0);
+    EXPECT_TRUE(d.MessageBoxes().empty());
   });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(err, "nolv: the hotkey is not registered: \"F0\" names no function key (F1 to F20).\n");
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST_F(HotkeyRegistrationTest, SettingsAreReadWhenActivating) {
   const Case cases[] = {
       {"F1", {"shift", "control"}, {122, 4608, false}},
       {"F20", {"option"}, {90, 2048, false}},
-      // Unknown names are no error: the hotkey lands on key code 0 without modifiers.
-      {"F21", {"hyper"}, {0, 0, false}},
-      {"", {}, {0, 0, false}},
+      // Unknown modifier names are no error: they add nothing.
+      {"F3", {"hyper"}, {99, 0, false}},
+      {"F4", {}, {118, 0, false}},
   };
   for (const auto& c : cases) {
     App().FKey = c.fkey;
@@ -41,6 +41,45 @@ TEST_F(HotkeyRegistrationTest, SettingsAreReadWhenActivating) {
     Hotkey::activate();
     EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{c.registered}) << c.fkey;
   }
+}
+
+// Key code 0 is the A key: a name that is no function key must not take it. Nothing is registered,
+// one line on stderr says why, and the next activate with a good name registers as usual.
+TEST_F(HotkeyRegistrationTest, NameThatIsNoFunctionKeyRegistersNothing) {
+  struct Case {
+    std::string fkey;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {"f13", "\"f13\""},
+      {"F0", "\"F0\""},
+      {"F21", "\"F21\""},
+      {"", "\"\""},
+      {"14", "\"14\""},
+      {"F14 ", "\"F14 \""},
+      {"a\nb\"", "\"a\\nb\\\"\""},
+      {std::string(100, 'x'), "\"" + std::string(40, 'x') + "\"..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fkey);
+    App().FKey = "F14";
+    Hotkey::activate();
+    App().FKey = c.fkey;
+    App().Modifiers = {};
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(Hotkey::activate());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "nolv: the hotkey is not registered: " + c.reported +
+                        " names no function key (F1 to F20).\n");
+    EXPECT_TRUE(Hotkey::items.empty());
+    EXPECT_TRUE(Hotkeys().Live().empty()) << "the previous registration has ended";
+    EXPECT_EQ(Hotkeys().Log().back().change, Change::Released);
+    EXPECT_EQ(headless::PressHotkey(0, 0), 0);
+    EXPECT_EQ(Hotkey::Fkey(c.fkey), 0);
+  }
+  App().FKey = "F3";
+  Hotkey::activate();
+  EXPECT_EQ(Hotkeys().Live(), (std::vector<Combination>{{99, 0, false}}));
 }
 
 TEST_F(HotkeyRegistrationTest, ReactivatingReleasesThePreviousItemBeforeRegisteringAgain) {

@@ -125,6 +125,30 @@ TEST_F(SettingsRoundTrip, HandEditedFileOpensAndSavesCleanly) {
   EXPECT_EQ(PrefsJSON(), (nlohmann::json{{"IsWarning", false}, {"FKey", "F5"}, {"Modifiers", "option"}}));
 }
 
+// A stored name that is no function key registers no hotkey (not the A key); Nolv runs on, and a
+// key chosen in the settings window is registered.
+TEST_F(SettingsRoundTrip, AKeyChosenAfterAnUnknownStoredNameIsRegistered) {
+  WritePrefs(R"({"IsWarning": true, "FKey": "f13", "Modifiers": "command"})");
+  ::testing::internal::CaptureStderr();
+  const int status = driver.Launch({}, [&](headless::Driver& d) {
+    EXPECT_TRUE(headless::Hotkeys().Live().empty());
+    EXPECT_EQ(headless::PressHotkey(0, 256), 0);
+    headless::HeadlessWindow& window = ChoosePreferences(d);
+    EXPECT_EQ(window.Control("PopupMenuFkey")->listIndex, -1);
+    ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 12));
+    ASSERT_TRUE(window.Press("PushButton1"));
+    d.RunUntilIdle();
+    EXPECT_TRUE(window.Closed());
+    EXPECT_EQ(headless::Hotkeys().Live(),
+              (std::vector<headless::HeadlessHotkeys::Combination>{{105, 256, false}}));
+    EXPECT_EQ(headless::PressHotkey(105, 256), 1);
+  });
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(err.find("\"f13\" names no function key"), std::string::npos) << err;
+  EXPECT_EQ(PrefsJSON()["FKey"], "F13");
+}
+
 // A file holding JSON that is no object: Nolv starts on the defaults, and Save replaces the file by
 // the settings, moves the hotkey and closes the window, as any Save does.
 TEST_F(SettingsRoundTrip, SaveReplacesAFileThatHoldsNoObject) {

@@ -79,7 +79,7 @@ TEST_F(SettingsTest, OpeningKeepsTheWindowInsideItsScreen) {
 }
 
 // Settings from a hand-edited file reach App unchanged at start-up; the window must open on them
-// and a Save must then write well-formed values.
+// and a Save must then write well-formed values, keeping a function key that no row shows.
 TEST_F(SettingsTest, HandEditedSettingsOpenAndSaveCleanly) {
   struct Case {
     std::vector<std::string> modifiers;
@@ -90,9 +90,10 @@ TEST_F(SettingsTest, HandEditedSettingsOpenAndSaveCleanly) {
     const char* savedFKey;
   };
   const Case cases[] = {
-      {{"command"}, "F20", {"command"}, -1, "command", "F0"},
-      {{"command"}, "FF3", {"command"}, -1, "command", "F0"},
-      {{"command"}, "G5", {"command"}, -1, "command", "F0"},
+      // No row is chosen: the key stays the user's.
+      {{"command"}, "F20", {"command"}, -1, "command", "F20"},
+      {{"command"}, "FF3", {"command"}, -1, "command", "FF3"},
+      {{"command"}, "G5", {"command"}, -1, "command", "G5"},
       {{"command"}, "F1.9", {"command"}, 0, "command", "F1"},
       {{" shift", "Option", "control"}, "F3", {"control"}, 2, "control", "F3"},
       {{""}, "F12", {}, 11, "", "F12"},

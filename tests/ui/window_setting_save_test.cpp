@@ -69,9 +69,14 @@ TEST_F(SettingsTest, SavedFunctionKeyIsTheRowPlusOne) {
     const char* fkey;  // what App holds when the window opens
     int choose;        // -1: leave the pop-up as it opened
     const char* stored;
+    int keyCode;       // registered after the Save; -1: none
   };
-  const Case cases[] = {{"F14", 18, "F19"}, {"F14", 0, "F1"}, {"F14", -1, "F14"}, {"F0", -1, "F0"}};
+  // A name that selects no row (a hand-edited "F20") is kept when the user chooses none.
+  const Case cases[] = {{"F14", 18, "F19", 80}, {"F14", 0, "F1", 122}, {"F14", -1, "F14", 107},
+                        {"F0", -1, "F0", -1},   {"F20", -1, "F20", 90}, {"F20", 2, "F3", 99},
+                        {"f13", 12, "F13", 105}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.fkey);
     ResetPlatform();
     Start({"command"}, c.fkey);
     headless::HeadlessWindow& window = Open();
@@ -81,6 +86,9 @@ TEST_F(SettingsTest, SavedFunctionKeyIsTheRowPlusOne) {
     ASSERT_TRUE(window.Press("PushButton1"));
     EXPECT_EQ(App().FKey, c.stored);
     EXPECT_EQ(FileJSON()["FKey"], c.stored);
+    std::vector<Combination> registered;
+    if (c.keyCode >= 0) registered.push_back({c.keyCode, 256, false});
+    EXPECT_EQ(Hotkeys().Live(), registered);
   }
 }
 
@@ -151,14 +159,16 @@ TEST_F(SettingsTest, SaveReplacesAFileThatHoldsNoObject) {
     EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "shift"}));
     EXPECT_EQ(App().FKey, "F5");
     EXPECT_FALSE(App().IsWarning);
-    EXPECT_EQ(FileJSON(), (nlohmann::json{{"Modifiers", "command,shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
+    EXPECT_EQ(FileJSON(),
+              (nlohmann::json{{"Modifiers", "command,shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
     EXPECT_EQ(Hotkeys().Live(), (std::vector<Combination>{{96, 256 + 512, false}}));
 
     headless::HeadlessWindow& again = Open();
     ASSERT_TRUE(again.Tick("CheckBox_command", false));
     ASSERT_TRUE(again.Press("PushButton1"));
     EXPECT_TRUE(again.Closed());
-    EXPECT_EQ(FileJSON(), (nlohmann::json{{"Modifiers", "shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
+    EXPECT_EQ(FileJSON(),
+              (nlohmann::json{{"Modifiers", "shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
     EXPECT_EQ(Hotkeys().Live(), (std::vector<Combination>{{96, 512, false}}));
   }
 }
