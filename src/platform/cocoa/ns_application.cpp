@@ -1,10 +1,8 @@
 #include "platform/cocoa/ns_application.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/backend.h"
 #include "platform/cocoa/ns_menu.h"
+#include "platform/framework/resource_folders.h"
 
 namespace nolv::cocoa {
 
@@ -114,10 +112,8 @@ void NSApplication::OrderFrontStandardAboutPanel() {
   platform::AboutInfo info;
   info.name = "Nolv";
   info.version = NOLV_VERSION;
-  // The panel shows the platform's generic icon when the application has none of its own.
-  std::error_code ec;
-  const std::filesystem::path icon = NOLV_RESOURCE_DIR "/nolv.png";
-  if (std::filesystem::exists(icon, ec)) info.iconPath = icon.string();
+  // The backend draws Nolv's icon itself when no shipped one is found.
+  info.iconPath = framework::FindResource("nolv.png").string();
   platform::CurrentBackend().Application().ShowAboutPanel(info);
 }
 

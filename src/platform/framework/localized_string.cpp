@@ -14,6 +14,7 @@
 #include "platform/framework/exceptions.h"
 #include "platform/framework/folderitem.h"
 #include "platform/framework/jsonitem.h"
+#include "platform/framework/resource_folders.h"
 #include "platform/framework/text_input_stream.h"
 
 namespace nolv::framework {
@@ -60,24 +61,12 @@ std::string NormalizeLanguage(std::string_view tag) {
   return code;
 }
 
-std::filesystem::path ExecutableFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe.parent_path();
-}
-
 // Where translations are looked for, first match wins: only NOLV_TRANSLATIONS_DIR when it is set;
-// otherwise ../share/nolv/translations beside the executable (an installed program), then the
-// source tree's resources/translations (a program run from its build folder).
+// otherwise the translations/ folder of each of Nolv's resource folders.
 std::vector<std::filesystem::path> TranslationFolders() {
   if (const char* override = NonEmptyEnv("NOLV_TRANSLATIONS_DIR")) return {override};
   std::vector<std::filesystem::path> folders;
-  if (const std::filesystem::path exe = ExecutableFolder(); !exe.empty()) {
-    folders.push_back(exe / ".." / "share" / "nolv" / "translations");
-  }
-#ifdef NOLV_RESOURCE_DIR
-  folders.push_back(std::filesystem::path(NOLV_RESOURCE_DIR) / "translations");
-#endif
+  for (const auto& folder : ResourceFolders()) folders.push_back(folder / "translations");
   return folders;
 }
 

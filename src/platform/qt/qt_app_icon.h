@@ -4,8 +4,9 @@
 
 namespace nolv::qt {
 
-// Nolv's icon: the image at `path` when it can be read, else one drawn here (the program ships no
-// image formats of its own, and the tray and the About panel need an icon in any case).
+// Nolv's icon: the image at `path` when one is given and can be read, else the shipped nolv.png of
+// the resource folders, else the same picture drawn here (the tray and the About panel need an
+// icon in any case). NOLV_TRACE names the file used.
 QIcon AppIcon(const QString& path = {});
 
 }  // namespace nolv::qt

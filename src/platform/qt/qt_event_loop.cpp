@@ -12,6 +12,7 @@
 #include "platform/cocoa/objc.h"
 #include "platform/framework/exceptions.h"
 #include "platform/framework/runtime.h"
+#include "platform/qt/qt_app_icon.h"
 
 namespace nolv::qt {
 
@@ -52,6 +53,8 @@ void QtEventLoop::Initialize(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationVersion(QStringLiteral(NOLV_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("nolv"));
+  // Every window (the settings window, alerts) shows Nolv's icon to the window manager.
+  QApplication::setWindowIcon(AppIcon());
 }
 
 int QtEventLoop::Run(const std::function<void()>& open) {

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# An installed Nolv is whole and can be moved: installs the build into a temporary prefix, checks the
+# installed files and the desktop entry, moves the tree to another folder and starts it there in
+# Japanese on a private Xvfb. Its settings window must carry the Japanese title, and the icon it
+# uses must be the one inside the moved tree.
+#
+#   install_test.sh <build folder> <source folder>
+set -euo pipefail
+build=$1
+source_dir=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/nolv-install.XXXXXX")
+nolv_pid=
+cleanup() {
+  if [ -n "$nolv_pid" ]; then
+    kill "$nolv_pid" 2>/dev/null || true
+    wait "$nolv_pid" 2>/dev/null || true
+  fi
+  if declare -F nolv_stop_xvfb >/dev/null; then nolv_stop_xvfb; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$work/first" >/dev/null
+for file in bin/nolv share/nolv/translations/ja.json share/nolv/nolv.png \
+            share/icons/hicolor/48x48/apps/nolv.png share/applications/nolv.desktop; do
+  [ -f "$work/first/$file" ] || fail "$file is not installed"
+done
+[ -x "$work/first/bin/nolv" ] || fail "bin/nolv is not executable"
+# Nothing lands outside the prefix (no autostart entry in /etc/xdg, for one).
+while read -r installed; do
+  case "$installed" in "$work/first/"*) ;; *) fail "installed outside the prefix: $installed" ;; esac
+done <"$build/install_manifest.txt"
+
+desktop="$work/first/share/applications/nolv.desktop"
+grep -qx '\[Desktop Entry\]' "$desktop" || fail "desktop entry lacks its group"
+grep -qx 'Type=Application' "$desktop" || fail "desktop entry lacks Type=Application"
+grep -qx 'Name=Nolv' "$desktop" || fail "desktop entry lacks Name"
+grep -qx 'Exec=nolv' "$desktop" || fail "desktop entry lacks Exec"
+grep -qx 'Icon=nolv' "$desktop" || fail "desktop entry lacks Icon"
+if grep -qiE '^(X-GNOME-Autostart|X-KDE-autostart|AutostartCondition|Hidden)' "$desktop"; then
+  fail "desktop entry asks for autostart"
+fi
+
+mv "$work/first" "$work/moved"
+prefix="$work/moved"
+
+expected=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Localized.kNolv_Preferences"])' \
+  "$source_dir/resources/translations/ja.json")
+
+# shellcheck source=scripts/xvfb.sh
+source "$source_dir/scripts/xvfb.sh"
+nolv_start_private_xvfb
+trap cleanup EXIT
+
+mkdir -p "$work/home"
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u NOLV_TRANSLATIONS_DIR -u NOLV_BACKEND \
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LANG=ja_JP.UTF-8 NOLV_TRACE=1 \
+  QT_QPA_PLATFORM=xcb NOLV_INSTANCE_NAME="nolv-install-test-$$" \
+  "$prefix/bin/nolv" --preferences 2>"$work/trace" &
+nolv_pid=$!
+
+# The window is matched on its _NET_WM_NAME (what `xdotool getwindowname` reads): `xdotool search
+# --name` reads only the legacy WM_NAME, which Xlib cannot encode for a locale that is not installed
+# on the machine (ja_JP.UTF-8 on a bare CI image), so it would miss a correct title.
+titled() {
+  local id
+  for id in $(xdotool search --name . 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+window=
+for _ in $(seq 1 100); do
+  window=$(titled "$expected" || true)
+  [ -n "$window" ] && break
+  kill -0 "$nolv_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "windows on the display:" >&2
+  for id in $(xdotool search --name . 2>/dev/null); do xdotool getwindowname "$id" >&2 || true; done
+  cat "$work/trace" >&2
+  fail "no window titled '$expected' from the moved installation"
+fi
+echo "settings window $window: $(xdotool getwindowname "$window")"
+
+grep -qF "icon: $prefix/share/nolv/nolv.png" "$work/trace" || {
+  cat "$work/trace" >&2
+  fail "the moved installation did not use its own icon"
+}
+xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
+echo "icon: $prefix/share/nolv/nolv.png"
