@@ -1,5 +1,10 @@
 #include "preferences/prefs_class.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
 #include "platform/framework/exceptions.h"
 #include "platform/framework/text_input_stream.h"
 #include "platform/framework/text_output_stream.h"
@@ -10,6 +15,25 @@ namespace nolv::Preferences {
 
 using framework::FolderItem;
 using framework::Variant;
+
+namespace {
+
+// The settings take a few dozen bytes; a file far beyond that is no settings file of ours, and reading
+// and parsing it whole would hold up start-up and take memory many times its size.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+// True, after saying so on stderr, when the file is larger than any settings file: it is then left
+// alone and not read. What cannot be measured here is left to the reading, which reports it.
+bool TooLargeToBeOurs(const FolderItem& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file.Path(), error);
+  if (error || size <= kMaxFileBytes) return false;
+  std::cerr << "nolv: the preferences file '" << file.NativePath() << "' (" << size
+            << " bytes) is larger than 1 MiB and was not read; the defaults are used." << std::endl;
+  return true;
+}
+
+}  // namespace
 
 PrefsClass::PrefsClass(std::string appName) : mAppName(std::move(appName)) {
   mPrefs.Compact = false;
@@ -26,6 +50,7 @@ bool PrefsClass::Load() {
   if (!folder.Exists()) folder.CreateAsFolder();
   mPrefsFile = folder.Child(mAppName + ".pref");
   if (!mPrefsFile->Exists()) return false;
+  if (TooLargeToBeOurs(*mPrefsFile)) return false;
 
   auto in = framework::TextInputStream::Open(*mPrefsFile);
   const std::string text = in.ReadAll();

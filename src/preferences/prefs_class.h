@@ -24,8 +24,9 @@ class PrefsClass {
   virtual framework::Variant Get(const std::string& key) const;
 
   // Creates the application's folder when it is missing, then reads the file into memory. True when
-  // the file existed and held valid JSON; false when it is missing or not valid JSON, memory then
-  // unchanged. Other failures (a file that cannot be opened or read) raise IOException.
+  // the file existed and held valid JSON; false when it is missing, not valid JSON, or larger than
+  // 1 MiB (which is not read, and said so on stderr), memory then unchanged. Other failures (a file
+  // that cannot be opened or read) raise IOException.
   virtual bool Load();
 
   // Dynamic member access: Get and Set by name, through the virtual methods.

@@ -37,6 +37,9 @@ struct PrefsCase {
   int modifierMask;
 };
 
+// Valid JSON naming F3, but beyond 1 MiB: no settings file of ours, so it is not read.
+const std::string kOversized = std::string(2 * 1024 * 1024, ' ') + R"({"FKey": "F3"})";
+
 class StartupPrefsTest : public AppTest, public ::testing::WithParamInterface<PrefsCase> {};
 
 TEST_P(StartupPrefsTest, FillsLiveSettingsAndRegistersHotkeyWithoutTouchingTheFile) {
@@ -75,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrefsCase{"OnlyFKey", R"({"FKey": "F5"})", {true, "F5", {"command"}}, kF5, kCommand},
         PrefsCase{"EmptyObject", "{}", {true, "F14", {"command"}}, kF14, kCommand},
         PrefsCase{"InvalidJson", "{\"FKey\": \"F3\",", {true, "F14", {"command"}}, kF14, kCommand},
+        PrefsCase{"LargerThanOneMiB", kOversized.c_str(), {true, "F14", {"command"}}, kF14, kCommand},
         // The blank is kept, so " option" names no modifier.
         PrefsCase{"BlankAfterComma",
                   R"({"Modifiers": "command, option"})",

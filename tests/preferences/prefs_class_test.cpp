@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,14 +114,68 @@ TEST(PrefsClassTest, LoadByFileContent) {
   }
 }
 
-TEST(PrefsClassTest, HugeFileLoadsWithoutCrashing) {
-  std::string text = R"({"FKey":"F7","pad":")";
-  text.append(100u * 1024 * 1024, ' ');
-  text += "\"}";
-  WriteFile(PrefsFile(), text);
+// A settings file takes a few dozen bytes. One beyond 1 MiB is not read: Load gives false (the
+// defaults follow), says so in one line, and leaves the file and memory as they were.
+TEST(PrefsClassTest, AFileBeyondOneMiBIsNotRead) {
+  constexpr std::size_t kMiB = 1024 * 1024;
+  const std::string object = R"({"FKey":"F7"})";
+  struct Case {
+    const char* label;
+    std::size_t size;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"exactly 1 MiB", kMiB, true},
+      {"one byte more", kMiB + 1, false},
+      {"2 MiB", 2 * kMiB, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    // Valid JSON: leading white space, then the object.
+    {
+      fs::create_directories(AppFolder());
+      std::ofstream out(PrefsFile(), std::ios::binary | std::ios::trunc);
+      const std::string blanks(c.size - object.size(), ' ');
+      out << blanks << object;
+    }
+    const auto written = fs::last_write_time(PrefsFile());
+    PrefsClass prefs("Nolv");
+    prefs.Set("Seed", Variant(true));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(prefs.Load(), c.loads);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.Has("FKey").BooleanValue(), c.loads);
+    EXPECT_EQ(prefs.Has("Seed").BooleanValue(), !c.loads);
+    if (c.loads) {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_EQ(said, "nolv: the preferences file '" + PrefsFile().string() + "' (" +
+                          std::to_string(c.size) +
+                          " bytes) is larger than 1 MiB and was not read; the defaults are used.\n");
+    }
+    EXPECT_EQ(fs::file_size(PrefsFile()), c.size);
+    EXPECT_EQ(fs::last_write_time(PrefsFile()), written);
+  }
+}
+
+// The size is taken without reading: a sparse file of gigabytes costs no time and no memory.
+TEST(PrefsClassTest, AHugeSparseFileIsLeftUnread) {
+  constexpr std::uintmax_t kSize = 2ull * 1024 * 1024 * 1024;
+  fs::create_directories(AppFolder());
+  std::ofstream(PrefsFile(), std::ios::binary) << "{}";
+  fs::resize_file(PrefsFile(), kSize);
   PrefsClass prefs("Nolv");
-  EXPECT_TRUE(prefs.Load());
-  EXPECT_EQ(prefs.Get("FKey"), Variant("F7"));
+  ::testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(prefs.Load());
+  const auto took = std::chrono::steady_clock::now() - start;
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_LT(took, std::chrono::seconds(1));
+  EXPECT_EQ(fs::file_size(PrefsFile()), kSize);
+  std::ifstream in(PrefsFile(), std::ios::binary);
+  char head[2] = {};
+  in.read(head, 2);
+  EXPECT_EQ(std::string(head, 2), "{}");
 }
 
 TEST(PrefsClassTest, AFileThatCannotBeReadRaises) {
