@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/cocoa/ns_application.h"
 #include "platform/framework/folderitem.h"
+#include "platform/framework/main_thread.h"
 #include "platform/framework/menu_bar.h"
 #include "platform/framework/runtime.h"
 
@@ -32,6 +33,7 @@ void Application::_x_SetVersionData(int majorVersion, int minorVersion, int bugV
 }
 
 void Application::MenuBar(framework::MenuBar* bar) {
+  CheckMainThread("Application.MenuBar");
   mMenuBar = bar;
   cocoa::NSApplication::Shared().SetMainMenu(bar != nullptr ? bar->NativeMenu() : nullptr);
 }

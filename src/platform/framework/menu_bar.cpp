@@ -4,6 +4,7 @@
 #include "platform/cocoa/ns_application.h"
 #include "platform/cocoa/ns_menu.h"
 #include "platform/cocoa/ns_menu_item.h"
+#include "platform/framework/main_thread.h"
 
 namespace nolv::framework {
 
@@ -14,7 +15,10 @@ MenuBar::~MenuBar() {
   if (app.MainMenu() == NativeMenu()) app.SetMainMenu(nullptr);
 }
 
-cocoa::NSMenu* MenuBar::NativeMenu() const { return NativeItem()->Submenu(); }
+cocoa::NSMenu* MenuBar::NativeMenu() const {
+  CheckMainThread("MenuBar.NativeMenu");
+  return NativeItem()->Submenu();
+}
 
 void MenuBar::NativeTreeChanged() {
   if (cocoa::NSApplication::Shared().MainMenu() != NativeMenu()) return;

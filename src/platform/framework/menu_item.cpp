@@ -17,7 +17,7 @@ std::string NativeTitle(std::string_view text) {
   return title;
 }
 
-MenuItem::MenuItem() : mNative(std::make_unique<cocoa::NSMenuItem>()) {
+MenuItem::MenuItem() : mNative((CheckMainThread("MenuItem.Constructor"), std::make_unique<cocoa::NSMenuItem>())) {
   mNative->SetFrameworkItem(this);
   mNative->SetTarget(MenuDispatcher());
   mNative->SetAction(MenuDispatchAction());
@@ -32,6 +32,7 @@ MenuItem::~MenuItem() {
 }
 
 void MenuItem::Text(std::string value) {
+  CheckMainThread("MenuItem.Text");
   mText = std::move(value);
   SyncNativeTitle();
   NotifyRoot();
@@ -46,6 +47,7 @@ void MenuItem::SyncNativeTitle() {
 }
 
 void MenuItem::Shortcut(std::string value) {
+  CheckMainThread("MenuItem.Shortcut");
   mShortcut = std::move(value);
   mShortcutAssigned = true;
   KeyEquivalent key = ParseShortcut(mShortcut);
@@ -54,17 +56,20 @@ void MenuItem::Shortcut(std::string value) {
 }
 
 void MenuItem::Enabled(bool value) {
+  CheckMainThread("MenuItem.Enabled");
   mEnabled = value;
   mNative->SetEnabled(value);
 }
 
 void MenuItem::Visible(bool value) {
+  CheckMainThread("MenuItem.Visible");
   mVisible = value;
   mNative->SetHidden(!value);
   NotifyRoot();
 }
 
 void MenuItem::AddMenu(std::unique_ptr<MenuItem> item) {
+  CheckMainThread("MenuItem.AddMenu");
   if (!item) throw NilObjectException("AddMenu was given no menu item.");
   if (item.get() == this) throw RuntimeException("A menu item cannot be added to itself.");
   item->mParent = this;
@@ -75,6 +80,7 @@ void MenuItem::AddMenu(std::unique_ptr<MenuItem> item) {
 }
 
 MenuItem* MenuItem::Child(std::string_view name) const {
+  CheckMainThread("MenuItem.Child");
   for (const auto& child : mChildren) {
     if (child->mName == name) return child.get();
   }
@@ -82,6 +88,7 @@ MenuItem* MenuItem::Child(std::string_view name) const {
 }
 
 MenuItem* MenuItem::Item(int index) const {
+  CheckMainThread("MenuItem.Item");
   if (index < 0 || index >= Count()) {
     throw OutOfBoundsException("Menu item index " + std::to_string(index) + " is out of bounds (" +
                                std::to_string(Count()) + " items).");
@@ -90,6 +97,7 @@ MenuItem* MenuItem::Item(int index) const {
 }
 
 MenuItem* MenuItem::_Lookup(std::string_view name) const {
+  CheckMainThread("MenuItem._Lookup");
   for (const auto& child : mChildren) {
     if (child->mName == name) return child.get();
     if (MenuItem* found = child->_Lookup(name)) return found;
@@ -98,6 +106,7 @@ MenuItem* MenuItem::_Lookup(std::string_view name) const {
 }
 
 bool MenuItem::Dispatch() {
+  CheckMainThread("MenuItem.Action");
   if (Event_Action()) return true;
   if (Application* app = _GetAppObject(); app != nullptr && app->HasMenuHandler(mName)) {
     if (app->HandleMenuCommand(mName)) return true;

@@ -7,11 +7,16 @@
 // ("Cmd+Shift+Z"), enabled, hidden; its children's native items are listed in its native submenu.
 // Choosing the native item runs the framework's dispatch (MenuItem::Dispatch) until someone rebinds
 // the native item's target and action.
+//
+// Menus belong to the main thread: every operation but the destructor raises
+// ThreadAccessingUIException when called from another thread (main_thread.h).
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/framework/main_thread.h"
 
 namespace nolv::cocoa {
 class NSMenuItem;
@@ -28,22 +33,49 @@ class MenuItem {
   virtual ~MenuItem();
 
   // The key by which items are found and handlers bound.
-  const std::string& Name() const { return mName; }
-  void Name(std::string value) { mName = std::move(value); }
+  const std::string& Name() const {
+    CheckMainThread("MenuItem.Name");
+    return mName;
+  }
+  void Name(std::string value) {
+    CheckMainThread("MenuItem.Name");
+    mName = std::move(value);
+  }
   // The title; "-" makes a separator line.
-  const std::string& Text() const { return mText; }
+  const std::string& Text() const {
+    CheckMainThread("MenuItem.Text");
+    return mText;
+  }
   void Text(std::string value);
   // Modifier words each followed by "+", then the key: "Cmd+W", "Cmd+Shift+Z"; "" for none.
-  const std::string& Shortcut() const { return mShortcut; }
+  const std::string& Shortcut() const {
+    CheckMainThread("MenuItem.Shortcut");
+    return mShortcut;
+  }
   void Shortcut(std::string value);
   // Whether a shortcut was ever assigned (an empty one included).
-  bool ShortcutAssigned() const { return mShortcutAssigned; }
+  bool ShortcutAssigned() const {
+    CheckMainThread("MenuItem.ShortcutAssigned");
+    return mShortcutAssigned;
+  }
   // Enabled by the framework's menu update: on when some handler would take the item.
-  bool AutoEnabled() const { return mAutoEnabled; }
-  void AutoEnabled(bool value) { mAutoEnabled = value; }
-  bool Enabled() const { return mEnabled; }
+  bool AutoEnabled() const {
+    CheckMainThread("MenuItem.AutoEnabled");
+    return mAutoEnabled;
+  }
+  void AutoEnabled(bool value) {
+    CheckMainThread("MenuItem.AutoEnabled");
+    mAutoEnabled = value;
+  }
+  bool Enabled() const {
+    CheckMainThread("MenuItem.Enabled");
+    return mEnabled;
+  }
   void Enabled(bool value);
-  bool Visible() const { return mVisible; }
+  bool Visible() const {
+    CheckMainThread("MenuItem.Visible");
+    return mVisible;
+  }
   void Visible(bool value);
 
   // Appends `item` as the last child. Raises NilObjectException for a null item.
@@ -51,13 +83,19 @@ class MenuItem {
   // The direct child of that Name; nullptr when none.
   MenuItem* Child(std::string_view name) const;
   // Number of direct children.
-  int Count() const { return static_cast<int>(mChildren.size()); }
+  int Count() const {
+    CheckMainThread("MenuItem.Count");
+    return static_cast<int>(mChildren.size());
+  }
   // The direct child at a 0-based index. Raises OutOfBoundsException outside 0 .. Count()-1.
   MenuItem* Item(int index) const;
   // The first item of that Name below this one, depth first in child order; nullptr when none.
   MenuItem* _Lookup(std::string_view name) const;
   // The item this one was added to; nullptr for a root.
-  MenuItem* Parent() const { return mParent; }
+  MenuItem* Parent() const {
+    CheckMainThread("MenuItem.Parent");
+    return mParent;
+  }
 
   // Events. Event_Action answers true when it handled the choice; the default handles nothing.
   virtual bool Event_Action() { return false; }

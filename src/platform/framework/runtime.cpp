@@ -6,6 +6,7 @@
 #include "platform/cocoa/objc.h"
 #include "platform/framework/application.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/main_thread.h"
 #include "platform/framework/menu_update.h"
 #include "platform/framework/msgbox.h"
 
@@ -119,6 +120,7 @@ void _UnhandledException(std::exception_ptr exception) {
 }
 
 void _RuntimeInit(int argc, char** argv, char** envp) {
+  _RecordMainThread();
   auto& state = State();
   state.argc = argc;
   state.argv = argv;
