@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,10 @@
 #include "platform/cocoa/ns_menu_item.h"
 #include "platform/qt/qt_window_peer.h"
 #include "qt_test_support.h"
+
+// Last: Xlib's macros (None, Bool, Status) would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace nolv::qt {
 namespace {
@@ -197,6 +202,101 @@ TEST_F(QtWindowsTest, WhatTheUserDoesReachesTheFramework) {
   EXPECT_TRUE(Saw("press Save"));
   ASSERT_TRUE(testing::Xdotool({"key", "Escape"}));
   EXPECT_TRUE(Saw("press Cancel"));
+}
+
+// An open pop-up list is the list's until it closes: Return or Enter picks the highlighted row and
+// Escape closes the list, and neither reaches the window's buttons. With the list closed, the window
+// has them: Return and Enter press the default button, Escape the cancel button.
+TEST_F(QtWindowsTest, OpenListKeepsReturnEnterAndEscapeFromTheWindow) {
+  ControlModel popupModel = Control("Popup", ControlKind::PopupMenu, 200, 19, 80, 20, 8);
+  popupModel.rows = {"F1", "F2", "F3"};
+  popupModel.listIndex = 1;
+  ShowAndFocus();
+  auto* popup = qobject_cast<QComboBox*>(peer_->Control("Popup"));
+  ASSERT_NE(popup, nullptr);
+  const auto listOpen = [popup] { return popup->view()->isVisible(); };
+  const struct {
+    bool openList;
+    const char* key;
+    std::vector<std::string> events;
+    int row;  // the pop-up's row afterwards
+  } cases[] = {
+      {true, "Return", {"popup Popup 0"}, 0},
+      {true, "KP_Enter", {"popup Popup 0"}, 0},
+      {true, "Escape", {}, 1},
+      {false, "Return", {"press Save"}, 1},
+      {false, "KP_Enter", {"press Save"}, 1},
+      {false, "Escape", {"press Cancel"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.openList ? "list open, " : "list closed, ") + c.key);
+    peer_->UpdateControl(popupModel);
+    popup->setFocus();
+    ASSERT_TRUE(testing::PumpUntil([&] { return popup->hasFocus(); }));
+    client_.events.clear();
+    if (c.openList) {
+      Click("Popup");
+      ASSERT_TRUE(testing::PumpUntil(listOpen));
+      ASSERT_TRUE(testing::Xdotool({"key", "Up"}));
+    }
+    ASSERT_TRUE(testing::Xdotool({"key", c.key}));
+    const bool listClosed = testing::PumpUntil([&] { return !listOpen(); }, 2s);
+    testing::PumpUntil([&] { return client_.events.size() >= c.events.size(); }, 2s);
+    testing::Pump(200ms);  // time for anything more to arrive
+    EXPECT_TRUE(listClosed);
+    EXPECT_EQ(client_.events, c.events);
+    EXPECT_EQ(popup->currentIndex(), c.row);
+    EXPECT_TRUE(Window().isVisible());
+    if (!listClosed) popup->hidePopup();
+  }
+}
+
+// The window manager learns the window's size limits from WM_NORMAL_HINTS; a window that cannot be
+// resized has one size there, its own, menu bar included.
+TEST_F(QtWindowsTest, SizeHintsOfTheWindowManagerFollowResizeable) {
+  cocoa::NSMenu main;
+  cocoa::NSMenuItem file;
+  file.SetTitle("File");
+  file.EnsureSubmenu();
+  main.AddItem(&file);
+  const struct {
+    const char* name;
+    bool resizeable;
+    bool menuBar;
+  } cases[] = {{"fixed", false, false}, {"fixed with a menu bar", false, true}, {"resizeable", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::WindowModel model = SettingsLike();
+    model.resizeable = c.resizeable;
+    peer_->Update(model);
+    peer_->SetMenuBar(c.menuBar ? &main : nullptr);
+    ShowAndFocus();
+    Display* display = QtX11Display();
+    ASSERT_NE(display, nullptr);
+    XSizeHints hints{};
+    const auto read = [&] {
+      long supplied = 0;
+      XSync(display, False);
+      return XGetWMNormalHints(display, Window().winId(), &hints, &supplied) != 0;
+    };
+    const QSize size = Window().size();
+    if (c.resizeable) {
+      ASSERT_TRUE(testing::PumpUntil([&] { return read() && (hints.flags & PMinSize) != 0; }));
+      EXPECT_LT(hints.min_width, size.width());
+      EXPECT_FALSE((hints.flags & PMaxSize) != 0 && hints.max_width == hints.min_width);
+    } else {
+      EXPECT_EQ(size.width(), 300);
+      EXPECT_EQ(size.height() > 306, c.menuBar);
+      EXPECT_TRUE(testing::PumpUntil([&] {
+        return read() && (hints.flags & PMinSize) != 0 && (hints.flags & PMaxSize) != 0 &&
+               QSize(hints.min_width, hints.min_height) == size &&
+               QSize(hints.max_width, hints.max_height) == size;
+      })) << "min " << hints.min_width << "x" << hints.min_height << ", max " << hints.max_width
+          << "x" << hints.max_height << ", window " << size.width() << "x" << size.height();
+    }
+    EXPECT_EQ(peer_->Frame().height, 306);
+  }
+  peer_->SetMenuBar(nullptr);
 }
 
 TEST_F(QtWindowsTest, CloseRequestsAreTheFrameworksToDecide) {

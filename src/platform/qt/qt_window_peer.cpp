@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,10 +19,16 @@ namespace nolv::qt {
 namespace {
 // The title bar's close button and the window manager's close request go to the framework, which
 // decides; the widget never closes on its own.
+//
+// Return, Enter and Escape press the default or the cancel button as in a dialog: only when the
+// focused control leaves the key unused, so it travels up to the window. An open pop-up list is a
+// window of its own and keeps them; a window-wide shortcut would take them from the list.
 class QtWindowWidget : public QWidget {
  public:
-  explicit QtWindowWidget(std::function<void()> onCloseRequest)
-      : QWidget(nullptr, Qt::Window), onCloseRequest_(std::move(onCloseRequest)) {}
+  QtWindowWidget(std::function<void()> onCloseRequest, std::function<void(bool)> onButtonKey)
+      : QWidget(nullptr, Qt::Window),
+        onCloseRequest_(std::move(onCloseRequest)),
+        onButtonKey_(std::move(onButtonKey)) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -30,8 +36,22 @@ class QtWindowWidget : public QWidget {
     if (onCloseRequest_) onCloseRequest_();
   }
 
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool keypad = modifiers == Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return && plain) || (event->key() == Qt::Key_Enter && (plain || keypad))) {
+      onButtonKey_(true);
+    } else if (event->key() == Qt::Key_Escape && plain) {
+      onButtonKey_(false);
+    } else {
+      QWidget::keyPressEvent(event);
+    }
+  }
+
  private:
   std::function<void()> onCloseRequest_;
+  std::function<void(bool)> onButtonKey_;
 };
 
 QColor ToColor(platform::Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
@@ -41,19 +61,13 @@ QColor ToColor(platform::Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8)
 QtWindowPeer::QtWindowPeer(platform::EventLoop& loop, QtScreens& screens, QtMenus& menus,
                            platform::WindowPeerClient& client, const platform::WindowModel& model)
     : loop_(loop), screens_(screens), menus_(menus), client_(client), model_(model) {
-  window_ = new QtWindowWidget([this] { RequestClose(); });
+  window_ = new QtWindowWidget([this] { RequestClose(); },
+                                [this](bool defaultRole) { PressButtonWithRole(defaultRole); });
   auto* layout = new QVBoxLayout(window_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   content_ = new QWidget(window_);
   layout->addWidget(content_);
-  // Return presses the default button, Escape the cancel button, wherever the focus is.
-  for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* shortcut = new QShortcut(QKeySequence(key), window_);
-    QObject::connect(shortcut, &QShortcut::activated, window_, [this] { PressButtonWithRole(true); });
-  }
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
-  QObject::connect(escape, &QShortcut::activated, window_, [this] { PressButtonWithRole(false); });
   Update(model);
   // Placed before it is first shown, so that Frame is valid from the start: centred on the main
   // screen's available area (the placements over a parent have no parent here).
@@ -97,10 +111,6 @@ void QtWindowPeer::Update(const platform::WindowModel& model) {
     window_->setWindowFlags(flags);
     if (wasVisible) window_->show();
   }
-  if (model.resizeable) {
-    content_->setMinimumSize(model.minWidth, model.minHeight);
-    content_->setMaximumSize(model.maxWidth, model.maxHeight);
-  }
   if (model.hasBackgroundColor) {
     QPalette palette = content_->palette();
     palette.setColor(QPalette::Window, ToColor(model.backgroundColor));
@@ -110,6 +120,22 @@ void QtWindowPeer::Update(const platform::WindowModel& model) {
     content_->setAutoFillBackground(false);
   }
   if (QMenuBar* bar = menuBar_.data(); bar != nullptr) bar->setVisible(model.menuBarVisible);
+  ApplySizeLimits(content_->width(), content_->height());
+}
+
+void QtWindowPeer::ApplySizeLimits(int width, int height) {
+  if (model_.resizeable) {
+    content_->setMinimumSize(model_.minWidth, model_.minHeight);
+    content_->setMaximumSize(model_.maxWidth, model_.maxHeight);
+    // No limits of the window's own: the layout's minimum (content and menu bar) applies again.
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    content_->setFixedSize(width, height);
+    // The layout would give the window a minimum only, and a window manager would let the user drag
+    // it larger; the same least and greatest size tells it the window has one size.
+    window_->setFixedSize(width, height + MenuBarHeight());
+  }
 }
 
 void QtWindowPeer::SetMenuBar(cocoa::NSMenu* menu) {
@@ -148,13 +174,8 @@ void QtWindowPeer::SetFrame(const platform::WindowFrame& frame) {
   lastFrame_ = frame;
   const int width = static_cast<int>(std::lround(frame.width));
   const int height = static_cast<int>(std::lround(frame.height));
-  if (model_.resizeable) {
-    content_->setMinimumSize(model_.minWidth, model_.minHeight);
-    content_->setMaximumSize(model_.maxWidth, model_.maxHeight);
-    content_->resize(width, height);
-  } else {
-    content_->setFixedSize(width, height);
-  }
+  ApplySizeLimits(width, height);
+  if (model_.resizeable) content_->resize(width, height);
   const int menuHeight = MenuBarHeight();
   window_->layout()->activate();
   window_->resize(width, height + menuHeight);

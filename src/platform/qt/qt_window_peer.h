@@ -66,6 +66,9 @@ class QtWindowPeer : public platform::WindowPeer {
   // Runs `call` on the client as an event of the loop, unless this peer has gone by then.
   void PostToClient(std::function<void(platform::WindowPeerClient&)> call);
   int MenuBarHeight() const;
+  // The size limits of the model on the content area and on the window, for a content area of
+  // width x height when the window cannot be resized.
+  void ApplySizeLimits(int width, int height);
 
   platform::EventLoop& loop_;
   QtScreens& screens_;
