@@ -6,7 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "qt_test_support.h"
 
@@ -69,6 +72,89 @@ TEST_F(QtServicesTest, AlertShowsItsTextsIconAndOnlyTheVisibleButtons) {
   EXPECT_EQ(seen.buttons, QStringList{"OK"});
   EXPECT_TRUE(seen.staysOnTop);
   EXPECT_FALSE(seen.title.isEmpty());
+}
+
+// How the explanation of the alert came out on the screen.
+struct SeenExplanation {
+  bool found = false;
+  int width = 0;                  // the width the label lays its text out in
+  std::vector<int> lineWidths;    // each line's width in the label's font, rounded up
+  bool wraps = false;             // a line broke in two
+  bool clipped = false;           // the label reaches beyond the alert
+  QRect box, area;                // the alert and its screen's available area
+};
+
+// Measures the explanation's label once the alert is up and has had the time to lay itself out
+// (`seenUp`: it was up at the previous look), then presses its button.
+void MeasureNextAlert(SeenExplanation& seen, const QString& explanation, bool seenUp = false) {
+  QTimer::singleShot(50, [&seen, explanation, seenUp] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QLabel* label = nullptr;
+    if (box != nullptr && box->isVisible()) {
+      for (QLabel* candidate : box->findChildren<QLabel*>()) {
+        if (candidate->text() == explanation && candidate->isVisible()) label = candidate;
+      }
+    }
+    if (label == nullptr || !seenUp) {
+      MeasureNextAlert(seen, explanation, label != nullptr);
+      return;
+    }
+    seen.found = true;
+    seen.width = label->contentsRect().width() - 2 * label->margin();
+    const QFontMetricsF metrics(label->font());
+    for (const QString& line : explanation.split('\n')) {
+      seen.lineWidths.push_back(static_cast<int>(std::ceil(metrics.horizontalAdvance(line))));
+    }
+    seen.wraps = label->heightForWidth(label->width()) > label->heightForWidth(100000);
+    seen.clipped = !box->rect().contains(QRect(label->mapTo(box, QPoint(0, 0)), label->size()));
+    seen.box = box->frameGeometry();
+    seen.area = box->screen()->availableGeometry();
+    box->buttons().at(0)->click();
+  });
+}
+
+// The explanation is a list of short lines: each shows whole, on one line of its own. A line too long
+// for the alert wraps rather than leave the screen or the alert's edge.
+TEST_F(QtServicesTest, AlertShowsEachLineOfItsExplanationWhole) {
+  const std::string bullet = "\xe2\x80\xa2 ";
+  std::string sevenLines;
+  for (const char* kind : {"Combining Character", "Emoji Modifier", "Regional Indicator Symbol",
+                           "Private Use Area (PUA)", "CJK Radical/Kangxi Radical",
+                           "CJK Compatible Ideograph", "Vertical Text Punctuation"}) {
+    sevenLines += (sevenLines.empty() ? "" : "\n") + bullet + kind + " detected.";
+  }
+  std::string tooWide = bullet;
+  for (int i = 0; i < 80; ++i) tooWide += "Regional Indicator Symbol ";
+  const struct {
+    const char* name;
+    std::string explanation;
+    bool fitsTheScreen;
+  } cases[] = {
+      {"one line", bullet + "Combining Character detected.", true},
+      {"seven lines", sevenLines, true},
+      {"a line wider than the screen", tooWide, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageDialogModel model;
+    model.icon = 1;
+    model.message = "Warning from Nolv";
+    model.explanation = c.explanation;
+    model.action = {"OK", true};
+    model.cancel.visible = false;
+    model.alternate.visible = false;
+    SeenExplanation seen;
+    MeasureNextAlert(seen, QString::fromStdString(c.explanation));
+    backend().Dialogs().ShowMessageDialog(model);
+    ASSERT_TRUE(seen.found);
+    if (c.fitsTheScreen) {
+      for (int lineWidth : seen.lineWidths) EXPECT_LE(lineWidth, seen.width);
+      EXPECT_FALSE(seen.wraps);
+    }
+    EXPECT_FALSE(seen.clipped);
+    EXPECT_TRUE(seen.area.contains(seen.box)) << "alert at " << seen.box.x() << "," << seen.box.y()
+                                              << " " << seen.box.width() << "x" << seen.box.height();
+  }
 }
 
 TEST_F(QtServicesTest, DialogAnswersTheButtonPressed) {

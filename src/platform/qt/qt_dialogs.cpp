@@ -2,8 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace nolv::qt {
 
@@ -25,6 +31,41 @@ QString TitleOr(const std::string& title) {
   return title.empty() ? kAppTitle : QString::fromStdString(title);
 }
 
+// A message box whose explanation shows each of its lines whole. QMessageBox lets the explanation
+// wrap at the narrowest width it can, which breaks even short lines; a label at least as wide as its
+// longest line makes the box, which sizes itself from its layout's minimum, as wide as that line.
+class MessageBoxWithWholeLines : public QMessageBox {
+ protected:
+  void showEvent(QShowEvent* event) override {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (label != nullptr) label->setMinimumWidth(LongestLineWidth(*label));
+    QMessageBox::showEvent(event);  // sizes the box within its screen and centres it
+    if (label != nullptr) GiveUpWhatTheBoxLacks(*label);
+  }
+
+ private:
+  static int LongestLineWidth(const QLabel& label) {
+    const QFontMetricsF metrics(label.font());
+    qreal longest = 0;
+    for (const QString& line : label.text().split(QLatin1Char('\n'))) {
+      longest = std::max(longest, metrics.horizontalAdvance(line));
+    }
+    const QMargins margins = label.contentsMargins();
+    return static_cast<int>(std::ceil(longest)) + margins.left() + margins.right() + 2 * label.margin();
+  }
+
+  // A line longer than a message box may grow (a part of the screen's width) leaves the box at that
+  // limit: the label then takes the width the box has, and wraps after all, instead of reaching
+  // beyond the box's edge. The box lays itself out again when the label's minimum changes.
+  void GiveUpWhatTheBoxLacks(QLabel& label) {
+    QLayout* grid = layout();
+    if (grid == nullptr) return;
+    grid->activate();
+    const int excess = grid->totalMinimumSize().width() - width();
+    if (excess > 0) label.setMinimumWidth(std::max(0, label.minimumWidth() - excess));
+  }
+};
+
 // Nolv usually has no window of its own when it asks something: the dialog must come up in front
 // of whatever the user works in, and take the keyboard.
 int ExecInFront(QMessageBox& box) {
@@ -38,7 +79,7 @@ int ExecInFront(QMessageBox& box) {
 
 platform::DialogAnswer QtDialogs::ShowMessageDialog(const platform::MessageDialogModel& model) {
   if (QCoreApplication::instance() == nullptr) return platform::DialogAnswer::Action;
-  QMessageBox box;
+  MessageBoxWithWholeLines box;
   box.setIcon(IconFor(model.icon));
   box.setWindowTitle(TitleOr(model.title));
   box.setText(QString::fromStdString(model.message));
