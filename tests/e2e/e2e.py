@@ -457,6 +457,44 @@ def hotkey_taken_by_another_application():
     with_nolv(body)
 
 
+def key_repeat():
+    """(delay ms, rate per s) of the server's key repeat, as xset reports it."""
+    text = run(["xset", "q"]).stdout.decode()
+    match = re.search(r"auto repeat delay:\s*(\d+)\s+repeat rate:\s*(\d+)", text)
+    return (match.group(1), match.group(2)) if match else None
+
+
+@case
+def held_hotkey_presses_once():
+    def body(nolv):
+        nolv.start()
+        keys = default_press_keys(nolv)
+        key = keys.split("+")[-1]
+        presses = lambda: len(re.findall(r"hotkey pressed", nolv.log_text()))  # noqa: E731
+        set_clipboard("e\u0301".encode())
+        saved = key_repeat()
+        run(["xset", "r", "on"])
+        run(["xset", "r", "rate", "200", "30"])
+        try:
+            # Held well past the repeat delay: the server repeats the key about 40 times.
+            xdotool("keydown", "super", "keydown", key)
+            time.sleep(1.5)
+            xdotool("keyup", key, "keyup", "super")
+        finally:
+            if saved:
+                run(["xset", "r", "rate", *saved])
+        nolv.wait_for(r"fade to 1000 ends", timeout=PRESS_TIMEOUT)
+        # The repeats that queued up during the press are read now; none may start another.
+        time.sleep(1.0)
+        check(presses() == 1 and nolv.presses_done() == 1,
+              "a 1.5 s hold gave %d presses:\n%s" % (presses(), nolv.log_text()))
+        check(clipboard() == (True, "\u00e9".encode()), "clipboard after the hold: %r" % (clipboard(),))
+        # Let go, the next press is a press of its own.
+        nolv.press(keys)
+        check(presses() == 2, "the press after the hold did not fire")
+    with_nolv(body)
+
+
 @case
 def sigterm_during_a_press_restores_the_gamma():
     def body(nolv):

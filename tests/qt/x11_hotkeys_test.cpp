@@ -1,11 +1,16 @@
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "platform/qt/x11_keymap.h"
 #include "qt_test_support.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
@@ -199,20 +204,104 @@ TEST_F(X11HotkeysTest, PressWhoseRegistrationEndedBeforeItsEventRunsNothing) {
   EXPECT_EQ(presses, 0);
 }
 
-TEST_F(X11HotkeysTest, RepeatsOfAHeldKeyAndOtherWindowsDoNotFire) {
+// The server's own key repeat, fast, for as long as it lives; the rate the desktop had comes back.
+// Set through a client of its own, so that Qt's connection is left as Nolv has it.
+class FastKeyRepeat {
+ public:
+  FastKeyRepeat() {
+    XKeyboardState keyboard{};
+    XGetKeyboardControl(display(), &keyboard);
+    wasOn_ = keyboard.global_auto_repeat == AutoRepeatModeOn;
+    saved_ = XkbGetAutoRepeatRate(display(), XkbUseCoreKbd, &delay_, &interval_);
+    XAutoRepeatOn(display());
+    XkbSetAutoRepeatRate(display(), XkbUseCoreKbd, 100, 20);
+    XSync(display(), False);
+  }
+  ~FastKeyRepeat() {
+    if (saved_) XkbSetAutoRepeatRate(display(), XkbUseCoreKbd, delay_, interval_);
+    if (!wasOn_) XAutoRepeatOff(display());
+    XSync(display(), False);
+  }
+
+ private:
+  X11Display* display() const { return client_.display(); }
+  OtherClient client_;
+  bool wasOn_ = true;
+  bool saved_ = false;
+  unsigned int delay_ = 0, interval_ = 0;
+};
+
+// Counts the presses of one key that reach Qt's connection, repeats included.
+class RootPressCounter : public QAbstractNativeEventFilter {
+ public:
+  explicit RootPressCounter(int keycode) : keycode_(keycode) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~RootPressCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_key_press_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_KEY_PRESS && event->detail == keycode_) ++count;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  int keycode_;
+};
+
+TEST_F(X11HotkeysTest, HeldKeyFiresOnceHoweverLongTheServerRepeatsIt) {
+  FastKeyRepeat repeat;
+  const QString key = F14KeyName();
+  // A press whose handler returns at once, and one that keeps the loop busy while the repeats
+  // queue up, as the fades of a real press do.
+  for (const auto busy : {0ms, 700ms}) {
+    SCOPED_TRACE(busy.count());
+    int presses = 0;
+    auto registration = backend().Hotkeys().Register(kF14, kCommand, false, [&presses, busy] {
+      if (presses++ == 0) std::this_thread::sleep_for(busy);
+    });
+    ASSERT_TRUE(registration->Active());
+    RootPressCounter server(Fk14());
+    ASSERT_TRUE(Xdotool({"keydown", "super", "keydown", key}));
+    testing::Pump(800ms);
+    ASSERT_TRUE(Xdotool({"keyup", key, "keyup", "super"}));
+    testing::Pump(300ms);
+    EXPECT_GT(server.count, 10) << "the server did not repeat the held key";
+    EXPECT_EQ(presses, 1);
+    // Let go, the next press fires again.
+    ASSERT_TRUE(Xdotool({"key", "super+" + key}));
+    EXPECT_TRUE(PumpUntil([&] { return presses == 2; }));
+    testing::Pump(200ms);
+    EXPECT_EQ(presses, 2);
+  }
+}
+
+// A window that has taken the keyboard, as an open menu does.
+class KeyboardGrabber : public QWidget {
+ public:
+  void keyPressEvent(QKeyEvent* event) override {
+    ++keyPresses;
+    QWidget::keyPressEvent(event);
+  }
+  int keyPresses = 0;
+};
+
+TEST_F(X11HotkeysTest, KeysThatGoToAWindowOfOursDoNotFire) {
   int presses = 0;
   auto registration = RegisterCounting(kF14, kCommand, presses);
-  auto& hotkeys = backend().Hotkeys();
-  auto press = KeyEvent(XCB_KEY_PRESS, Fk14(), Mod4Mask | LockMask);
-  auto release = KeyEvent(XCB_KEY_RELEASE, Fk14(), Mod4Mask | LockMask);
-  auto elsewhere = press;
-  elsewhere.event = elsewhere.root + 1;  // a key typed into some window, not the grab
-  // Key events always go on to Qt, which takes the server time from them.
-  for (auto* event : {&press, &press, &press, &elsewhere, &release, &press, &release}) {
-    EXPECT_FALSE(hotkeys.nativeEventFilter("xcb_generic_event_t", event, nullptr));
-  }
+  KeyboardGrabber window;
+  window.resize(100, 100);
+  window.show();
+  ASSERT_TRUE(PumpUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+  window.grabKeyboard();
   testing::Pump(100ms);
-  EXPECT_EQ(presses, 2);
+  ASSERT_TRUE(Xdotool({"key", "super+" + F14KeyName()}));
+  // The key events still reach Qt, which delivers them to the window.
+  EXPECT_TRUE(PumpUntil([&] { return window.keyPresses > 0; }));
+  window.releaseKeyboard();
+  testing::Pump(100ms);
+  EXPECT_EQ(presses, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -40,6 +41,7 @@ struct X11Hotkeys::State {
   std::vector<Entry> entries;
   std::map<Grab, int> grabCounts;  // our grabs, with the number of registrations using each
   std::set<int> keysDown;          // keycodes of hotkeys pressed and not yet released
+  std::map<int, uint32_t> releasedAt;  // keycode -> server time of its last release
   bool filterInstalled = false;
   bool regrabPending = false;
 
@@ -203,6 +205,15 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
   // the clipboard written in answer to the press would be refused to Nolv (ICCCM selection times).
   if (type == XCB_KEY_RELEASE) {
     state_->keysDown.erase(keycode);
+    state_->releasedAt[keycode] = key->time;
+    return false;
+  }
+  // The server repeats a held key as a release and a press with one and the same time stamp; a
+  // finger cannot release and press again within the same millisecond. Such a press belongs to the
+  // press that is still held, also when it is read late, after a press that blocked the loop.
+  if (auto released = state_->releasedAt.find(keycode);
+      released != state_->releasedAt.end() && released->second == key->time) {
+    state_->keysDown.insert(keycode);
     return false;
   }
 
@@ -214,7 +225,8 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
     }
   }
   if (matched.empty()) return false;
-  // A held key repeats its press; the hotkey fires once per press.
+  // A press of a key that is still down (XTest presses a held key again without a release between)
+  // is no new press either; the hotkey fires once per press.
   if (!state_->keysDown.insert(keycode).second) return false;
   Trace("hotkey pressed (keycode " + std::to_string(keycode) + ")");
   for (int id : matched) {
