@@ -29,6 +29,20 @@ namespace nolv::testing {
 
 inline constexpr const char* kSettingsTitle = "Nolv - Preferences";
 
+// macOS virtual key codes and Carbon modifier masks, written out here rather than taken from the
+// program's own tables, so that a wrong entry there cannot pass unnoticed.
+inline constexpr int kF2 = 120;
+inline constexpr int kF3 = 99;
+inline constexpr int kF5 = 96;
+inline constexpr int kF7 = 98;
+inline constexpr int kF8 = 100;
+inline constexpr int kF13 = 105;
+inline constexpr int kF14 = 107;
+inline constexpr int kCommand = 256;
+inline constexpr int kShift = 512;
+inline constexpr int kOption = 2048;
+inline constexpr int kControl = 4096;
+
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
@@ -70,10 +84,9 @@ class SettingsTest : public ::testing::Test {
   }
 
   static headless::HeadlessHotkeys& Hotkeys() { return headless::Current().HotkeysControl(); }
-  // The registered hotkey's combination, as it would be registered from these settings.
-  static headless::HeadlessHotkeys::Combination CombinationOf(const std::string& fkey,
-                                                              const std::vector<std::string>& modifiers) {
-    return {Hotkey::Fkey(fkey), static_cast<int>(Hotkey::Modifiers(modifiers)), false};
+  // The live registrations when exactly this one is registered (not exclusive).
+  static std::vector<headless::HeadlessHotkeys::Combination> Only(int keyCode, int mask) {
+    return {{keyCode, mask, false}};
   }
 
   // The ticked modifier boxes, in the order command, option, control, shift.

@@ -27,6 +27,17 @@ namespace {
 
 constexpr const char* kTitle = "Nolv - Preferences";
 
+// macOS virtual key codes and Carbon modifier masks, written out here rather than taken from the
+// program's own tables, so that a wrong entry there cannot pass unnoticed.
+constexpr int kF3 = 99;
+constexpr int kF8 = 100;
+constexpr int kF13 = 105;
+constexpr int kF14 = 107;
+constexpr int kCommand = 256;
+constexpr int kShift = 512;
+constexpr int kOption = 2048;
+constexpr int kControl = 4096;
+
 class SettingsRoundTrip : public ::testing::Test {
  protected:
   static std::filesystem::path PrefsFile() { return PrefsFileOf("Nolv"); }
@@ -42,9 +53,8 @@ class SettingsRoundTrip : public ::testing::Test {
     if (window == nullptr) throw std::runtime_error("no settings window");
     return *window;
   }
-  static int Press(const std::string& fkey, const std::vector<std::string>& modifiers) {
-    return headless::PressHotkey(Hotkey::Fkey(fkey), static_cast<int>(Hotkey::Modifiers(modifiers)));
-  }
+  // Presses the combination; answers how many registrations took the press.
+  static int Press(int keyCode, int mask) { return headless::PressHotkey(keyCode, mask); }
 
   headless::Driver driver{&nolv::main};
 };
@@ -64,8 +74,8 @@ TEST_F(SettingsRoundTrip, SaveWritesTheFileAndMovesTheHotkey) {
     EXPECT_EQ(PrefsJSON(),
               (nlohmann::json{{"IsWarning", false}, {"FKey", "F8"}, {"Modifiers", "command,shift"}}));
     EXPECT_EQ(headless::Hotkeys().Live().size(), 1u);
-    EXPECT_EQ(Press("F8", {"command", "shift"}), 1) << "the new hotkey answers";
-    EXPECT_EQ(Press("F14", {"command"}), 0) << "the old one is gone";
+    EXPECT_EQ(Press(kF8, kCommand + kShift), 1) << "the new hotkey answers";
+    EXPECT_EQ(Press(kF14, kCommand), 0) << "the old one is gone";
   });
   EXPECT_EQ(status, 0);
   // The file outlives the run, written in the indented form.
@@ -82,7 +92,7 @@ TEST_F(SettingsRoundTrip, CancelLeavesFileAndHotkeyAlone) {
     ASSERT_TRUE(window.Press("PushButton2"));
     d.RunUntilIdle();
     EXPECT_TRUE(window.Closed());
-    EXPECT_EQ(Press("F3", {"option", "control"}), 1);
+    EXPECT_EQ(Press(kF3, kOption + kControl), 1);
 
     headless::HeadlessWindow& again = ChoosePreferences(d);
     EXPECT_NE(&again, &window);
@@ -132,7 +142,7 @@ TEST_F(SettingsRoundTrip, AKeyChosenAfterAnUnknownStoredNameIsRegistered) {
   ::testing::internal::CaptureStderr();
   const int status = driver.Launch({}, [&](headless::Driver& d) {
     EXPECT_TRUE(headless::Hotkeys().Live().empty());
-    EXPECT_EQ(headless::PressHotkey(0, 256), 0);
+    EXPECT_EQ(Press(0, kCommand), 0) << "not the A key";
     headless::HeadlessWindow& window = ChoosePreferences(d);
     EXPECT_EQ(window.Control("PopupMenuFkey")->listIndex, -1);
     ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", 12));
@@ -140,8 +150,8 @@ TEST_F(SettingsRoundTrip, AKeyChosenAfterAnUnknownStoredNameIsRegistered) {
     d.RunUntilIdle();
     EXPECT_TRUE(window.Closed());
     EXPECT_EQ(headless::Hotkeys().Live(),
-              (std::vector<headless::HeadlessHotkeys::Combination>{{105, 256, false}}));
-    EXPECT_EQ(headless::PressHotkey(105, 256), 1);
+              (std::vector<headless::HeadlessHotkeys::Combination>{{kF13, kCommand, false}}));
+    EXPECT_EQ(Press(kF13, kCommand), 1);
   });
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 0);
@@ -155,7 +165,7 @@ TEST_F(SettingsRoundTrip, SaveReplacesAFileThatHoldsNoObject) {
   WritePrefs("[1, 2]");
   driver.Launch({}, [&](headless::Driver& d) {
     EXPECT_EQ(headless::Hotkeys().Live(),
-              (std::vector<headless::HeadlessHotkeys::Combination>{{107, 256, false}}));
+              (std::vector<headless::HeadlessHotkeys::Combination>{{kF14, kCommand, false}}));
     headless::HeadlessWindow& window = ChoosePreferences(d);
     ASSERT_TRUE(window.Tick("CheckBox_shift", true));
     ASSERT_TRUE(window.Press("PushButton1"));
@@ -164,7 +174,7 @@ TEST_F(SettingsRoundTrip, SaveReplacesAFileThatHoldsNoObject) {
     EXPECT_TRUE(window.Closed());
     EXPECT_EQ(PrefsJSON(),
               (nlohmann::json{{"IsWarning", true}, {"FKey", "F14"}, {"Modifiers", "command,shift"}}));
-    EXPECT_EQ(headless::PressHotkey(107, 256 + 512), 1);
+    EXPECT_EQ(Press(kF14, kCommand + kShift), 1);
   });
 }
 

@@ -36,7 +36,7 @@ TEST_F(SettingsTest, SaveMakesTheChoicesLiveStoresThemAndRegistersTheHotkey) {
 
   const nlohmann::json saved = FileJSON();
   EXPECT_EQ(saved, (nlohmann::json{{"Modifiers", "option,control"}, {"FKey", "F7"}, {"IsWarning", false}}));
-  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F7", {"option", "control"})});
+  EXPECT_EQ(Hotkeys().Live(), Only(kF7, kOption + kControl));
   EXPECT_TRUE(window.Closed());
   EXPECT_EQ(HeadlessWindowService().OpenCount(kSettingsTitle), 0);
 }
@@ -45,11 +45,12 @@ TEST_F(SettingsTest, SavedModifiersFollowAFixedOrder) {
   struct Case {
     std::vector<std::string> tick;  // in the order the user ticks them
     std::string stored;
+    int mask;
   };
   const Case cases[] = {
-      {{"control", "option", "shift", "command"}, "command,shift,option,control"},
-      {{"option", "command"}, "command,option"},
-      {{}, ""},
+      {{"control", "option", "shift", "command"}, "command,shift,option,control", 6912},
+      {{"option", "command"}, "command,option", kCommand + kOption},
+      {{}, "", 0},
   };
   for (const Case& c : cases) {
     ResetPlatform();
@@ -59,9 +60,8 @@ TEST_F(SettingsTest, SavedModifiersFollowAFixedOrder) {
     ASSERT_TRUE(window.Press("PushButton1"));
     EXPECT_EQ(FileJSON()["Modifiers"], c.stored);
     EXPECT_EQ(framework::Join(App().Modifiers, ","), c.stored);
-    EXPECT_EQ(Hotkeys().Live().at(0).modifiers, CombinationOf("F14", App().Modifiers).modifiers);
+    EXPECT_EQ(Hotkeys().Live(), Only(kF14, c.mask));
   }
-  EXPECT_EQ(Hotkeys().Live().at(0).modifiers, 0) << "no box ticked registers no modifier";
 }
 
 TEST_F(SettingsTest, SavedFunctionKeyIsTheRowPlusOne) {
@@ -72,9 +72,9 @@ TEST_F(SettingsTest, SavedFunctionKeyIsTheRowPlusOne) {
     int keyCode;       // registered after the Save; -1: none
   };
   // A name that selects no row (a hand-edited "F20") is kept when the user chooses none.
-  const Case cases[] = {{"F14", 18, "F19", 80}, {"F14", 0, "F1", 122}, {"F14", -1, "F14", 107},
-                        {"F0", -1, "F0", -1},   {"F20", -1, "F20", 90}, {"F20", 2, "F3", 99},
-                        {"f13", 12, "F13", 105}};
+  const Case cases[] = {{"F14", 18, "F19", 80}, {"F14", 0, "F1", 122}, {"F14", -1, "F14", kF14},
+                        {"F0", -1, "F0", -1},   {"F20", -1, "F20", 90}, {"F20", 2, "F3", kF3},
+                        {"f13", 12, "F13", kF13}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fkey);
     ResetPlatform();
@@ -86,9 +86,7 @@ TEST_F(SettingsTest, SavedFunctionKeyIsTheRowPlusOne) {
     ASSERT_TRUE(window.Press("PushButton1"));
     EXPECT_EQ(App().FKey, c.stored);
     EXPECT_EQ(FileJSON()["FKey"], c.stored);
-    std::vector<Combination> registered;
-    if (c.keyCode >= 0) registered.push_back({c.keyCode, 256, false});
-    EXPECT_EQ(Hotkeys().Live(), registered);
+    EXPECT_EQ(Hotkeys().Live(), c.keyCode < 0 ? std::vector<Combination>{} : Only(c.keyCode, kCommand));
   }
 }
 
@@ -100,7 +98,7 @@ TEST_F(SettingsTest, SaveWithoutChangesStillWritesAndRegistersAgain) {
   ASSERT_EQ(Hotkeys().Log().size(), logged + 2);
   EXPECT_EQ(Hotkeys().Log()[logged].change, headless::HeadlessHotkeys::Change::Released);
   EXPECT_EQ(Hotkeys().Log()[logged + 1].change, headless::HeadlessHotkeys::Change::Registered);
-  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F14", {"command"})});
+  EXPECT_EQ(Hotkeys().Live(), Only(kF14, kCommand));
 }
 
 TEST_F(SettingsTest, CancelChangesNothing) {
@@ -161,7 +159,7 @@ TEST_F(SettingsTest, SaveReplacesAFileThatHoldsNoObject) {
     EXPECT_FALSE(App().IsWarning);
     EXPECT_EQ(FileJSON(),
               (nlohmann::json{{"Modifiers", "command,shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
-    EXPECT_EQ(Hotkeys().Live(), (std::vector<Combination>{{96, 256 + 512, false}}));
+    EXPECT_EQ(Hotkeys().Live(), Only(kF5, kCommand + kShift));
 
     headless::HeadlessWindow& again = Open();
     ASSERT_TRUE(again.Tick("CheckBox_command", false));
@@ -169,7 +167,7 @@ TEST_F(SettingsTest, SaveReplacesAFileThatHoldsNoObject) {
     EXPECT_TRUE(again.Closed());
     EXPECT_EQ(FileJSON(),
               (nlohmann::json{{"Modifiers", "shift"}, {"FKey", "F5"}, {"IsWarning", false}}));
-    EXPECT_EQ(Hotkeys().Live(), (std::vector<Combination>{{96, 512, false}}));
+    EXPECT_EQ(Hotkeys().Live(), Only(kF5, kShift));
   }
 }
 
@@ -183,7 +181,7 @@ TEST_F(SettingsTest, SaveWithoutAStoreStopsAfterTheModifiers) {
   EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "shift"}));
   EXPECT_EQ(App().FKey, "F14");
   EXPECT_FALSE(window.Closed());
-  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F14", {"command"})});
+  EXPECT_EQ(Hotkeys().Live(), Only(kF14, kCommand));
 
   // Pressed by the user, the failure goes to the unhandled-exception handling; the window stays.
   ASSERT_TRUE(window.Press("PushButton1"));
@@ -199,7 +197,7 @@ TEST_F(SettingsTest, SaveWhenTheFolderIsGone) {
   ASSERT_TRUE(window.Press("PushButton1"));
   EXPECT_TRUE(window.Closed());
   EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "option"}));
-  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F14", {"command", "option"})});
+  EXPECT_EQ(Hotkeys().Live(), Only(kF14, kCommand + kOption));
   EXPECT_FALSE(std::filesystem::exists(PrefsPath().parent_path())) << "Save creates no folder";
 }
 
@@ -221,7 +219,7 @@ TEST_F(SettingsTest, SaveThatCannotWriteKeepsTheOldFileWhole) {
   ASSERT_TRUE(pressed);
   EXPECT_TRUE(window.Closed());
   EXPECT_EQ(App().FKey, "F2");
-  EXPECT_EQ(Hotkeys().Live(), std::vector<Combination>{CombinationOf("F2", {"control"})});
+  EXPECT_EQ(Hotkeys().Live(), Only(kF2, kControl));
   EXPECT_EQ(*ReadFile(), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PrefsPath().parent_path()), {}), 1)
       << "no temporary left beside the file";
