@@ -16,8 +16,12 @@ using Combination = headless::HeadlessHotkeys::Combination;
 class CountingHotKey : public plugins::HotKeyMBS {
  public:
   using HotKeyMBS::HotKeyMBS;
-  void Event_KeyDown() override { ++presses; }
+  void Event_KeyDown() override {
+    ++presses;
+    if (tally != nullptr) ++*tally;
+  }
   int presses = 0;
+  int* tally = nullptr;  // counts presses too, and may outlive the object
 };
 
 TEST(HotKeyMBS, RegistrationLivesExactlyAsLongAsTheObject) {
@@ -41,10 +45,20 @@ TEST(HotKeyMBS, PressRunsAsAnEventOfTheLoopNotInsideThePress) {
 }
 
 TEST(HotKeyMBS, PressQueuedBeforeTheObjectWentAwayIsDropped) {
+  int tally = 0;
   auto hotkey = std::make_unique<CountingHotKey>(122, 0);
+  hotkey->tally = &tally;
   ASSERT_EQ(headless::Hotkeys().Press(122, 0), 1);
   hotkey.reset();
-  EXPECT_NO_THROW(headless::Current().LoopControl().RunUntilIdle());
+  headless::Current().LoopControl().RunUntilIdle();
+  EXPECT_EQ(tally, 0) << "no handler ran for the object that went away";
+
+  // A new object of the same combination gets its own presses only.
+  CountingHotKey next(122, 0);
+  next.tally = &tally;
+  EXPECT_EQ(headless::PressHotkey(122, 0), 1);
+  EXPECT_EQ(tally, 1);
+  EXPECT_EQ(next.presses, 1);
 }
 
 TEST(HotKeyMBS, ConstructorAgainReplacesTheRegistrationAndCloseEndsIt) {
@@ -98,7 +112,16 @@ TEST(HotKeyMBS, ObjectOwnedBySharedPtrSurvivesReleasingItselfInItsHandler) {
 TEST(HotKeyMBS, ObjectOutlivingItsBackendIsReleasedSafely) {
   auto hotkey = std::make_unique<CountingHotKey>(107, 256);
   headless::InstallHeadlessBackend();
-  EXPECT_NO_THROW(hotkey.reset());
+  // The registration belonged to the backend that went; the new one holds and answers nothing of it.
+  EXPECT_TRUE(headless::Hotkeys().Live().empty());
+  EXPECT_EQ(headless::PressHotkey(107, 256), 0);
+  EXPECT_EQ(hotkey->presses, 0);
+  hotkey.reset();
+  EXPECT_TRUE(headless::Hotkeys().Log().empty()) << "the release does not reach the new backend";
+
+  CountingHotKey again(107, 256);
+  EXPECT_EQ(headless::PressHotkey(107, 256), 1);
+  EXPECT_EQ(again.presses, 1);
 }
 
 TEST(HotKeyMBS, KeyCodeForText) {

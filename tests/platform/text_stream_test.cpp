@@ -16,6 +16,7 @@
 #include "platform/framework/text_output_stream.h"
 #include "support/test_environment.h"
 #include "support/file_size_limit.h"
+#include "support/without_root_rights.h"
 
 namespace nolv::framework {
 namespace {
@@ -96,12 +97,16 @@ TEST(TextStreamTest, OpenAndCreateRaiseWhenTheFileCannotBeUsed) {
 }
 
 TEST(TextStreamTest, UnreadableFileRaises) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   const fs::path path = TestHome() / "secret";
   WriteFile(path, "x");
   fs::permissions(path, fs::perms::none);
-  EXPECT_THROW(TextInputStream::Open(FolderItem(path)), IOException);
-  EXPECT_THROW(TextOutputStream::Create(FolderItem(path)), IOException);
+  {
+    nolv::testing::WithoutRootRights user;
+    EXPECT_THROW(TextInputStream::Open(FolderItem(path)), IOException);
+    EXPECT_THROW(TextOutputStream::Create(FolderItem(path)), IOException);
+  }
+  fs::permissions(path, fs::perms::owner_read);
+  EXPECT_EQ(ReadFile(path), "x") << "the failed Create did not empty it";
 }
 
 TEST(TextStreamTest, WriteFailureRaises) {

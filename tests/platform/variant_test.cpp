@@ -72,7 +72,8 @@ TEST(VariantTest, TextWithInvalidUTF8ConvertsWithoutRaising) {
   const Variant bad(std::string("a\xFF"));
   EXPECT_EQ(bad.StringValue(), "a\xFF");  // a text comes back as it is
   const auto inArray = Variant::FromJSON(nlohmann::json::array({std::string("a\xFF")}));
-  EXPECT_NO_THROW(static_cast<void>(inArray.StringValue()));
+  // Inside a container the bad byte is written as U+FFFD, the rest as it is.
+  EXPECT_EQ(inArray.StringValue(), "[\"a\xEF\xBF\xBD\"]");
 }
 
 TEST(VariantTest, EqualityComparesTypeAndValue) {

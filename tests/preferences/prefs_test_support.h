@@ -2,16 +2,13 @@
 // Paths and file helpers shared by the preferences tests. The application name is "Nolv", so the
 // store's file is <XDG_CONFIG_HOME>/Nolv/Nolv.pref in the test's fresh home.
 
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "support/test_environment.h"
+#include "support/without_root_rights.h"
 
 namespace nolv::Preferences::test {
 
@@ -39,29 +36,6 @@ inline std::vector<std::string> FolderContents(const fs::path& folder) {
   return names;
 }
 
-// Permission checks do not stop root, so as root the scope runs with an ordinary user's rights: the
-// test's home is handed to "nobody" and the effective user switched to it until the scope ends.
-class WithoutRootRights {
- public:
-  WithoutRootRights() {
-    if (geteuid() != 0) return;
-    constexpr uid_t kNobody = 65534;
-    std::error_code ec;
-    lchown(nolv::testing::TestHome().c_str(), kNobody, kNobody);
-    for (auto it = fs::recursive_directory_iterator(nolv::testing::TestHome(), ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      lchown(it->path().c_str(), kNobody, kNobody);
-    }
-    mDropped = seteuid(kNobody) == 0;
-  }
-  WithoutRootRights(const WithoutRootRights&) = delete;
-  WithoutRootRights& operator=(const WithoutRootRights&) = delete;
-  ~WithoutRootRights() {
-    if (mDropped) static_cast<void>(seteuid(0));
-  }
-
- private:
-  bool mDropped = false;
-};
+using nolv::testing::WithoutRootRights;
 
 }  // namespace nolv::Preferences::test

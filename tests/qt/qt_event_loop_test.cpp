@@ -1,7 +1,11 @@
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -94,11 +98,33 @@ TEST_F(QtEventLoopTest, TerminationSignalQuitsWithTheDisplayRestored) {
   EXPECT_EQ(gamma.ReadRamps(), before);
 }
 
-TEST_F(QtEventLoopTest, PostBeforeInitializeIsAnError) {
+TEST_F(QtEventLoopTest, PostOnAFreshLoopRunsOnTheExistingApplication) {
   QtEventLoop fresh;
-  // The shared QApplication exists in this test program, so posting works; without one it raises.
-  EXPECT_NO_THROW(fresh.Post([] {}));
-  testing::Pump(20ms);
+  // The test program's QApplication exists: the task runs on it as an event.
+  int ran = 0;
+  fresh.Post([&] { ++ran; });
+  EXPECT_EQ(ran, 0) << "not at once, after the current event";
+  EXPECT_TRUE(testing::PumpUntil([&] { return ran > 0; }, 2s));
+  EXPECT_EQ(ran, 1);
+}
+
+// Without any QApplication there is no loop to take the task. The test runs in a freshly started
+// copy of the test program (the "threadsafe" death-test style), where no test has made one yet.
+TEST(QtEventLoopDeathTest, PostBeforeInitializeIsAnError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (QCoreApplication::instance() != nullptr) std::_Exit(2);
+        QtEventLoop fresh;
+        try {
+          fresh.Post([] { std::_Exit(4); });
+        } catch (const framework::RuntimeException& e) {
+          std::fputs(e.Message.c_str(), stderr);
+          std::_Exit(3);
+        }
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(3), "Events can be posted only after Initialize\\.");
 }
 
 }  // namespace

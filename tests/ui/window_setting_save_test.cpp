@@ -14,6 +14,7 @@
 #include "platform/framework/text.h"
 #include "ui/settings_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/without_root_rights.h"
 
 namespace nolv::testing {
 namespace {
@@ -226,7 +227,6 @@ TEST_F(SettingsTest, SaveThatCannotWriteKeepsTheOldFileWhole) {
 }
 
 TEST_F(SettingsTest, SaveIntoAReadOnlyFolderKeepsTheOldFileWhole) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string old = R"({"IsWarning": true, "FKey": "F9", "Modifiers": "control"})";
   WriteFile(old);
   ResetPlatform();
@@ -234,7 +234,12 @@ TEST_F(SettingsTest, SaveIntoAReadOnlyFolderKeepsTheOldFileWhole) {
   chmod(PrefsPath().parent_path().c_str(), 0555);
   headless::HeadlessWindow& window = Open();
   ASSERT_TRUE(window.Tick("CheckBox_shift", true));
-  ASSERT_TRUE(window.Press("PushButton1"));
+  bool pressed = false;
+  {
+    WithoutRootRights user;
+    pressed = window.Press("PushButton1");
+  }
+  ASSERT_TRUE(pressed);
   chmod(PrefsPath().parent_path().c_str(), 0755);
   EXPECT_TRUE(window.Closed());
   EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"shift", "control"}));
