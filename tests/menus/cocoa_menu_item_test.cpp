@@ -138,6 +138,11 @@ TEST_P(ValidationTest, EnabledFollowsTheReceiversValidation) {
   EXPECT_EQ(target.CountReceived("validateMenuItem:"), row.validateMenuItem ? 1 : 0);
   EXPECT_EQ(target.CountReceived("validateUserInterfaceItem:"),
             row.validateUserInterfaceItem ? 1 : 0);
+  // validateMenuItem: comes first, then validateUserInterfaceItem:.
+  std::vector<std::string> expectedOrder;
+  if (row.validateMenuItem) expectedOrder.push_back("validateMenuItem:");
+  if (row.validateUserInterfaceItem) expectedOrder.push_back("validateUserInterfaceItem:");
+  EXPECT_EQ(target.ReceivedSelectors(), expectedOrder);
   for (const auto& message : target.Received()) {
     EXPECT_EQ(cocoa::AsId(message.args.at(0)), Native("EditUndo"));
   }

@@ -300,6 +300,11 @@ TEST(PrefsClassTest, RemoveWithoutTheFolderDoesNothing) {
   EXPECT_FALSE(fs::exists(AppFolder()));
   EXPECT_FALSE(prefs.Save());  // Remove did not locate the file either
   EXPECT_FALSE(fs::exists(AppFolder()));
+  // Not even once the folder is there: only Load (or Remove with the folder) locates the file.
+  fs::create_directories(AppFolder());
+  prefs.Set("FKey", Variant("F4"));
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_FALSE(fs::exists(PrefsFile()));
 }
 
 TEST(PrefsClassTest, RemoveLocatesTheFileForSave) {

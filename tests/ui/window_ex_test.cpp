@@ -21,6 +21,10 @@ using platform::WindowFrame;
 platform::ScreenInfo MainScreen() {
   return headless::HeadlessScreens::MakeScreen(1, {0, 0, 1440, 900}, {0, 25, 1440, 875});
 }
+// Available area from the very top: AT 0, AL 0, AW 1440, AH 900.
+platform::ScreenInfo FullScreen() {
+  return headless::HeadlessScreens::MakeScreen(1, {0, 0, 1440, 900}, {0, 0, 1440, 900});
+}
 platform::ScreenInfo SideScreen() {
   return headless::HeadlessScreens::MakeScreen(2, {1440, 0, 1920, 1080}, {1440, 0, 1920, 1050});
 }
@@ -57,6 +61,7 @@ TEST(WindowEx, AdjustWindowEdgeSteps) {
     const char* what;
     WindowFrame frame;
     std::vector<WindowFrame> set;
+    platform::ScreenInfo screen = MainScreen();
   };
   const Case cases[] = {
       {"inside", {100, 100, 300, 306}, {}},
@@ -73,10 +78,21 @@ TEST(WindowEx, AdjustWindowEdgeSteps) {
       {"left of the area by a fraction", {-10.5, 100, 300, 306}, {{0, 100, 300, 306}}},
       {"left of the area and wider", {-50, 100, 1600, 306}, {{0, 100, 1440, 306}}},
       {"above and left", {-20, 0, 300, 306}, {{-20, 25, 300, 306}, {0, 25, 300, 306}}},
+      // The bottom step truncates its new top: 700 - 106.3 gives 593, not 594.
+      {"below the area by a fraction", {100, 700.3, 300, 306}, {{100, 593, 300, 306}}},
+      // The top and left steps take the area's height or width only for an edge strictly past it;
+      // the later step then moves the window in.
+      {"moved down onto the bottom edge", {100, 10, 300, 890}, {{100, 25, 300, 890}, {100, 25, 300, 875}}},
+      {"moved right onto the right edge", {-10, 100, 1450, 306}, {{0, 100, 1450, 306}, {0, 100, 1440, 306}}},
+      // The top and left tests compare the frame's real numbers, not truncated ones.
+      {"left of the area by less than one", {-0.5, 100, 300, 306}, {{0, 100, 300, 306}}},
+      {"above the area by less than one", {100, -0.5, 300, 306}, {{100, 0, 300, 306}}, FullScreen()},
+      {"moved down, bottom past the area by a fraction", {100, 23.8, 300, 877.5}, {{100, 25, 300, 875}}},
+      {"moved right, right edge past the area by a fraction", {-1.2, 100, 1441.5, 306}, {{0, 100, 1440, 306}}},
   };
   for (const Case& c : cases) {
     ResetPlatform();
-    HeadlessScreenService().SetScreens({MainScreen()});
+    HeadlessScreenService().SetScreens({c.screen});
     Placed placed = Place(c.frame);
     const std::size_t before = placed.native->FramesSet().size();
 
