@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "menus/main_menu_bar.h"
+#include "platform/cocoa/ns_application.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/menu_bar.h"
 #include "platform/framework/menu_item.h"
 #include "platform/framework/menu_update.h"
 
@@ -98,6 +100,18 @@ TEST(MenuThreadTest, MenuOperationsOffTheMainThreadRaise) {
   EXPECT_EQ(edit->Text(), "Retitled");
   help->AddMenu(std::make_unique<MenuItem>("Extra"));
   EXPECT_EQ(help->Item(0)->Text(), "Extra");
+}
+
+// Releasing raises nothing on any thread (a destructor must not): a bar released on another thread
+// still stops being the main menu.
+TEST(MenuThreadTest, ABarReleasedOnAnotherThreadStopsBeingTheMainMenu) {
+  auto bar = std::make_unique<framework::MenuBar>();
+  bar->AddMenu(std::make_unique<MenuItem>("File"));
+  auto& app = cocoa::NSApplication::Shared();
+  app.SetMainMenu(bar->NativeMenu());
+  EXPECT_EQ(OnAnotherThread([&] { bar.reset(); }), nullptr);
+  EXPECT_EQ(bar, nullptr);
+  EXPECT_EQ(app.MainMenu(), nullptr);
 }
 
 // The bar is built on first use; built from another thread, building fails at its first item and

@@ -11,8 +11,9 @@ namespace nolv::framework {
 MenuBar::MenuBar() { NativeItem()->EnsureSubmenu(); }
 
 MenuBar::~MenuBar() {
+  // Not NativeMenu(), which raises off the main thread: a destructor must not raise.
   auto& app = cocoa::NSApplication::Shared();
-  if (app.MainMenu() == NativeMenu()) app.SetMainMenu(nullptr);
+  if (app.MainMenu() == NativeItem()->Submenu()) app.SetMainMenu(nullptr);
 }
 
 cocoa::NSMenu* MenuBar::NativeMenu() const {
