@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what Nolv needs, builds it with warnings as errors and runs every test: the module suites on
-# the headless backend, the Qt/X11 backend's tests and the end-to-end tests under an X server (a private
-# Xvfb is started when none is given).
+# Installs what Nolv, its tests, fuzz targets and benchmarks need, builds it with warnings as errors and
+# runs every test: the module suites on the headless backend, the Qt/X11 backend's tests and the
+# end-to-end tests under an X server (a private Xvfb is started when none is given, and stopped at the
+# end). Asks for sudo only to install missing packages; CI runs it as root.
 #
 #   NOLV_BUILD_DIR    build folder (default: build)
 #   NOLV_CMAKE_ARGS   further CMake arguments (e.g. -DNOLV_SANITIZE=ON)
@@ -10,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${NOLV_SKIP_INSTALL:-0}" != 1 ]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh all
 fi
 
 build_dir=${NOLV_BUILD_DIR:-build}
