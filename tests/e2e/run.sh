@@ -9,17 +9,5 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   source "$here/../../scripts/xvfb.sh"
   nolv_start_xvfb
 fi
-# Not exec: this shell stays to run the EXIT trap that stops the server. The tests run as a child
-# that the shell waits for, so that a signal to the shell reaches the trap at once and ends them too.
-e2e_pid=
-stop_e2e() {
-  if [ -n "$e2e_pid" ]; then kill "$e2e_pid" 2>/dev/null || true; fi
-  if declare -F nolv_stop_xvfb >/dev/null; then nolv_stop_xvfb; fi
-}
-trap stop_e2e EXIT
-python3 "$here/e2e.py" "$@" &
-e2e_pid=$!
-status=0
-wait "$e2e_pid" || status=$?
-e2e_pid=
-exit "$status"
+# Not exec: this shell stays to run the EXIT trap (set by nolv_start_xvfb) that stops the server.
+python3 "$here/e2e.py" "$@"

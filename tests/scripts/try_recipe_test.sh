@@ -35,7 +35,7 @@ env -u DISPLAY PATH="$work/bin:$PATH" NOLV_SKIP_INSTALL=1 NOLV_BUILD_DIR="$work/
   bash "$source_dir/scripts/run.sh" >/dev/null 2>"$work/message" || status=$?
 [ "$status" -ne 0 ] || { echo "FAIL: run.sh without a display reported success"; exit 1; }
 # The block is everything from its first line on.
-sed -n '/^t=\$(mktemp -d)$/,$p' "$work/message" >"$work/block.sh"
+sed -n '/^t=\$(mktemp -d)/,$p' "$work/message" >"$work/block.sh"
 [ -s "$work/block.sh" ] || { cat "$work/message"; echo "FAIL: no block in run.sh's message"; exit 1; }
 
 (cd "$work/elsewhere" && env -u DISPLAY NOLV_RECIPE_MARKER="$marker" timeout 60 bash "$work/block.sh") \
