@@ -112,11 +112,13 @@ def press_keys(window, *keys):
 # --- one running nolv --------------------------------------------------------------------------
 
 class Nolv:
-    def __init__(self, home=None, args=(), instance=INSTANCE):
+    def __init__(self, home=None, args=(), instance=INSTANCE, display=None):
+        """instance None: the name Nolv itself gives its user and display; display: another DISPLAY."""
         self.home = home or tempfile.mkdtemp(prefix="nolv-e2e-")
         self.own_home = home is None
         self.args = list(args)
         self.instance = instance
+        self.display = display
         self.log_path = os.path.join(self.home, "nolv.log")
         self.process = None
         self.started_at = None
@@ -128,9 +130,13 @@ class Nolv:
     def env(self):
         env = dict(os.environ)
         env.update({"HOME": self.home, "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
-                    "NOLV_TRACE": "1", "NOLV_INSTANCE_NAME": self.instance, "LANG": "C.UTF-8"})
-        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "NOLV_BACKEND"):
+                    "NOLV_TRACE": "1", "LANG": "C.UTF-8"})
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "NOLV_BACKEND", "NOLV_INSTANCE_NAME"):
             env.pop(variable, None)
+        if self.instance is not None:
+            env["NOLV_INSTANCE_NAME"] = self.instance
+        if self.display is not None:
+            env["DISPLAY"] = self.display
         return env
 
     def write_prefs(self, prefs):
@@ -455,6 +461,30 @@ def hotkey_taken_by_another_application():
             status = second.stop()
         check(status == 128 + signal.SIGTERM, "refused Nolv ended with %s" % status)
     with_nolv(body)
+
+
+@case
+def one_nolv_per_display_however_it_is_spelled():
+    match = re.fullmatch(r":(\d+)(\.\d+)?", os.environ.get("DISPLAY", ""))
+    check(match is not None, "the case needs a local DISPLAY such as :1, not %r" % os.environ.get("DISPLAY"))
+    number = match.group(1)
+
+    def body(first):
+        first.start()
+        first.registered()
+        for spelling in ("unix:" + number, ":%s.0" % number, "unix:%s.0" % number):
+            second = Nolv(instance=None, display=spelling)
+            try:
+                result = run([NOLV], timeout=15, env=second.env())
+            except subprocess.TimeoutExpired:
+                raise Failure("a second Nolv with DISPLAY=%s kept running" % spelling)
+            finally:
+                shutil.rmtree(second.home, ignore_errors=True)
+            check(result.returncode == 0 and b"already running" in result.stderr,
+                  "second Nolv with DISPLAY=%s ended with %d: %r" % (spelling, result.returncode,
+                                                                     result.stderr))
+        check(first.alive(), "the first Nolv ended")
+    with_nolv(body, instance=None, display=":" + number)
 
 
 def key_repeat():

@@ -1,4 +1,5 @@
 #include <QLocalSocket>
+#include <QSysInfo>
 
 #include <unistd.h>
 
@@ -76,6 +77,30 @@ TEST_F(QtSingleInstanceTest, DefaultNameFollowsUserAndDisplay) {
   EXPECT_EQ(screenOne, screenZero);
   EXPECT_NE(screenZero, other);
   EXPECT_TRUE(screenZero.contains(QString::number(getuid())));
+}
+
+TEST_F(QtSingleInstanceTest, EverySpellingOfOneServerGivesOneName) {
+  const QString here = QSysInfo::machineHostName();
+  const QString local = QtSingleInstance::ServerOfDisplay(QStringLiteral(":7"));
+  for (const QString& spelling :
+       {QStringLiteral(":7.0"), QStringLiteral(":7.1"), QStringLiteral("unix:7"), QStringLiteral("unix:7.0"),
+        QStringLiteral("localhost:7"), QStringLiteral("127.0.0.1:7.0"), QStringLiteral("[::1]:7"),
+        QStringLiteral("tcp/localhost:7"), QStringLiteral("unix/unix:7"), here + QStringLiteral(":7"),
+        here.toUpper() + QStringLiteral(":7.0")}) {
+    EXPECT_EQ(QtSingleInstance::ServerOfDisplay(spelling), local) << spelling.toStdString();
+  }
+  // Other displays of this machine, and displays of other machines, are other servers.
+  QStringList others{local};
+  for (const QString& spelling :
+       {QStringLiteral(":8"), QStringLiteral("unix:70"), QStringLiteral("elsewhere.example:7"),
+        QStringLiteral("10.1.2.3:7"), QStringLiteral("elsewhere.example:8.0")}) {
+    const QString server = QtSingleInstance::ServerOfDisplay(spelling);
+    EXPECT_FALSE(others.contains(server)) << spelling.toStdString() << " -> " << server.toStdString();
+    others << server;
+  }
+  // What is no display name at all still names something, and nothing else.
+  EXPECT_FALSE(QtSingleInstance::ServerOfDisplay(QStringLiteral("garbage")).isEmpty());
+  EXPECT_NE(QtSingleInstance::ServerOfDisplay(QStringLiteral("garbage")), local);
 }
 
 }  // namespace

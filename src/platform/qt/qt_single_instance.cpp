@@ -1,8 +1,13 @@
 #include "platform/qt/qt_single_instance.h"
 
+#include <QHostAddress>
 #include <QLocalSocket>
+#include <QSysInfo>
 
+#include <xcb/xcb.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace nolv::qt {
 
@@ -16,13 +21,30 @@ constexpr int kRequestLimit = 256;
 QString QtSingleInstance::DefaultName() {
   // Tests, and whoever really wants a second Nolv, name another instance.
   if (const QString own = qEnvironmentVariable("NOLV_INSTANCE_NAME"); !own.isEmpty()) return own;
-  QString display = qEnvironmentVariable("DISPLAY");
-  // ":0" and ":0.0" are the same server; the screen number does not matter for the hotkey.
-  if (const int dot = display.lastIndexOf(QLatin1Char('.')); dot > display.lastIndexOf(QLatin1Char(':'))) {
-    display.truncate(dot);
+  return QStringLiteral("nolv-%1-%2").arg(getuid()).arg(ServerOfDisplay(qEnvironmentVariable("DISPLAY")));
+}
+
+QString QtSingleInstance::ServerOfDisplay(const QString& display) {
+  // ":0", ":0.1", "unix:0", "localhost:0" and "tcp/<this host>:0" all reach one server, and one
+  // Nolv serves it whatever the spelling; the screen number does not matter for the hotkey.
+  char* host = nullptr;
+  int number = 0;
+  const QByteArray name = display.toLocal8Bit();
+  if (name.isEmpty() || xcb_parse_display(name.constData(), &host, &number, nullptr) == 0) {
+    QString raw = display;
+    return raw.replace(QLatin1Char('/'), QLatin1Char('_'));
   }
-  display.replace(QLatin1Char('/'), QLatin1Char('_'));
-  return QStringLiteral("nolv-%1-%2").arg(getuid()).arg(display);
+  QString server = QString::fromLocal8Bit(host).toLower();
+  free(host);
+  if (server.startsWith(QLatin1Char('[')) && server.endsWith(QLatin1Char(']'))) {
+    server = server.mid(1, server.size() - 2);
+  }
+  if (server.isEmpty() || server == QLatin1String("unix") || server == QLatin1String("localhost") ||
+      QHostAddress(server).isLoopback() ||
+      server == QSysInfo::machineHostName().toLower()) {
+    server.clear();
+  }
+  return server + QLatin1Char(':') + QString::number(number);
 }
 
 QtSingleInstance::QtSingleInstance(QString name) : name_(name.isEmpty() ? DefaultName() : std::move(name)) {}

@@ -26,6 +26,9 @@ class QtSingleInstance {
 
   const QString& Name() const { return name_; }
   static QString DefaultName();
+  // The X server that `display` (a DISPLAY value) names, one spelling for every way of naming it:
+  // ":<n>" for this machine's display n, "<host>:<n>" for another machine's.
+  static QString ServerOfDisplay(const QString& display);
 
  private:
   QString name_;
