@@ -64,6 +64,40 @@ TEST(RegExTest, SearchTable) {
   }
 }
 
+TEST(RegExTest, AnchorsAsOneLineStandForTheWholeText) {
+  struct AnchorCase {
+    const char* what;
+    std::string pattern;
+    std::string target;
+    bool oneLine;
+    bool found;
+    std::int64_t startB;  // of the match, when found
+  };
+  const std::vector<AnchorCase> cases = {
+      {"whole text", "^abc$", "abc", true, true, 0},
+      {"not before a final LF", "^abc$", "abc\n", true, false, 0},
+      {"not before a final CRLF", "^abc$", "abc\r\n", true, false, 0},
+      {"not before a final CR", "abc$", "abc\r", true, false, 0},
+      {"not before two final LFs", "c$", "abc\n\n", true, false, 0},
+      {"the final LF itself ends the text", "c\n$", "abc\n", true, true, 2},
+      {"an empty $ only at the very end", "$", "abc\n", true, true, 4},
+      {"^ only at the start", "^b", "a\nb", true, false, 0},
+      {"by default $ before a final LF", "^abc$", "abc\n", false, true, 0},
+      {"by default $ at a line break", "^a$", "a\nb", false, true, 0},
+      {"by default ^ after a line break", "^b", "a\nb", false, true, 2},
+  };
+  for (const auto& c : cases) {
+    RegEx regex;
+    regex.SearchPattern = c.pattern;
+    regex.Options.TreatTargetAsOneLine = c.oneLine;
+    const auto match = regex.Search(c.target);
+    ASSERT_EQ(match != nullptr, c.found) << c.what;
+    if (match) {
+      EXPECT_EQ(match->SubExpressionStartB(0), c.startB) << c.what;
+    }
+  }
+}
+
 TEST(RegExTest, DefaultsAreThoseOfAPerlStyleFramework) {
   const RegEx regex;
   EXPECT_FALSE(regex.Options.CaseSensitive);

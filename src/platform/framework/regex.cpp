@@ -16,7 +16,9 @@ std::unique_ptr<RegExMatch> RegEx::SearchValidUTF8(std::string_view target) {
 std::unique_ptr<RegExMatch> RegEx::Run(std::string_view target, bool validated) {
   std::uint32_t options = PCRE2_UTF;
   if (!Options.CaseSensitive) options |= PCRE2_CASELESS;
-  if (!Options.TreatTargetAsOneLine) options |= PCRE2_MULTILINE;
+  // As one line, $ is the end of the text and nothing else: without DOLLAR_ENDONLY the engine
+  // would also let it match before a line break that ends the text.
+  options |= Options.TreatTargetAsOneLine ? PCRE2_DOLLAR_ENDONLY : PCRE2_MULTILINE;
   pcre2::CompileError error;
   const auto compiled = pcre2::Compile(SearchPattern, options, PCRE2_NEWLINE_ANYCRLF, error);
   if (!compiled) {
