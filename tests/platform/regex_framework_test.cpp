@@ -167,5 +167,70 @@ TEST(RegExTest, LongTargetIsSearchedWithoutTrouble) {
   EXPECT_NE(regex.SearchValidUTF8(target), nullptr);
 }
 
+// ASCII words and line ends, 12 MB: longer than the engine's default match limit in bytes.
+std::string LongWords() {
+  std::string text;
+  text.reserve((12u << 20) + 64);
+  while (text.size() < (12u << 20)) text += "The quick brown fox\njumps over the_lazy dog 0123 ";
+  return text;
+}
+
+TEST(RegExTest, LinearPatternOnAVeryLongTargetIsNotCutShort) {
+  // Each of these spends a little work per byte of the target (giving back what a greedy class took,
+  // or taking one byte at a time), so the whole search costs more than ten million steps here.
+  const std::string words = LongWords();
+  const std::string ended = words + "The end.";
+  struct LongCase {
+    const char* what;
+    std::string pattern;
+    const std::string* target;
+    bool found;
+  };
+  const std::vector<LongCase> cases = {
+      {"class gives back every byte", R"(^[\w\s]+$)", &ended, false},
+      {"the same class matching whole", R"(^[\w\s]+$)", &words, true},
+      {"lazy class takes every byte", R"(^[\w\s]*?\.$)", &ended, true},
+  };
+  for (const auto& c : cases) {
+    RegEx regex;
+    regex.SearchPattern = c.pattern;
+    regex.Options.TreatTargetAsOneLine = true;
+    try {
+      const auto match = regex.Search(*c.target);
+      ASSERT_EQ(match != nullptr, c.found) << c.what;
+      if (match) {
+        EXPECT_EQ(match->SubExpressionString(0).size(), c.target->size()) << c.what;
+      }
+    } catch (const RegExException& e) {
+      ADD_FAILURE() << c.what << ": " << e.Message;
+    }
+  }
+}
+
+TEST(RegExTest, RunawayPatternStillRaises) {
+  // Work that grows faster than the target reaches the match limit, short target or long.
+  struct RunawayCase {
+    const char* what;
+    std::string pattern;
+    std::string target;
+  };
+  const std::vector<RunawayCase> cases = {
+      {"nested quantifiers, short target", "(a+)+$", std::string(40, 'a') + "!"},
+      {"nested quantifiers, long target", "(a+)+$", std::string(1 << 20, 'a') + "!"},
+      {"three quantifiers share the target", "a*a*a*b", std::string(1 << 20, 'a')},
+  };
+  for (const auto& c : cases) {
+    RegEx regex;
+    regex.SearchPattern = c.pattern;
+    regex.Options.TreatTargetAsOneLine = true;
+    try {
+      regex.Search(c.target);
+      ADD_FAILURE() << "no exception: " << c.what;
+    } catch (const RegExException& e) {
+      EXPECT_NE(e.Message.find("match limit"), std::string::npos) << c.what << ": " << e.Message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nolv::framework

@@ -1,5 +1,7 @@
 #include "platform/framework/pcre2_code.h"
 
+#include <algorithm>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <utility>
@@ -8,6 +10,23 @@ namespace nolv::framework::pcre2 {
 namespace {
 
 constexpr std::size_t kCacheCapacity = 64;
+
+// The engine's match limit bounds the work of one match attempt. A fixed limit (the engine's
+// default is ten million) also stops a pattern that is merely linear once the subject is long
+// enough: ^[\w\s]+$ spends about one unit per byte giving back what it took when the text ends
+// in a full stop, so a 12 MB clipboard text failed where a 4 MB one passed. The limit therefore
+// grows with the subject: patterns that do a bounded amount of work per byte spend a unit or two per
+// byte, so this many per byte leaves them ample room, while a pattern whose work grows faster than
+// the subject (nested quantifiers, backtracking over every start) still runs into it.
+constexpr std::uint64_t kBaseMatchLimit = 10'000'000;
+constexpr std::uint64_t kMatchLimitPerByte = 16;
+
+std::uint32_t MatchLimitFor(std::size_t subjectSize) {
+  const std::uint64_t limit =
+      kBaseMatchLimit + kMatchLimitPerByte * static_cast<std::uint64_t>(subjectSize);
+  constexpr std::uint64_t kMost = std::numeric_limits<std::uint32_t>::max();
+  return static_cast<std::uint32_t>(std::min(limit, kMost));
+}
 
 struct Entry {
   std::string pattern;
@@ -97,10 +116,17 @@ MatchResult Match(const CompiledPattern& pattern, std::string_view subject, std:
     result.rc = PCRE2_ERROR_NOMEMORY;
     return result;
   }
+  std::unique_ptr<pcre2_match_context, decltype(&pcre2_match_context_free)> context(
+      pcre2_match_context_create(nullptr), &pcre2_match_context_free);
+  if (!context) {
+    result.rc = PCRE2_ERROR_NOMEMORY;
+    return result;
+  }
+  pcre2_set_match_limit(context.get(), MatchLimitFor(subject.size()));
   // An empty subject still needs a valid pointer.
   const auto* bytes = reinterpret_cast<PCRE2_SPTR>(subject.empty() ? "" : subject.data());
   result.rc = pcre2_match(pattern.Code(), bytes, subject.size(), start, matchOptions, data.get(),
-                          nullptr);
+                          context.get());
   if (result.rc > 0) {
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data.get());
     const std::uint32_t pairs = pcre2_get_ovector_count(data.get());

@@ -56,6 +56,8 @@ struct MatchResult {
 
 // One match attempt from the byte offset start. matchOptions may hold PCRE2_NO_UTF_CHECK when the
 // subject has already been validated; without it the engine checks the subject once in this call.
+// The match limit grows with the subject's length, so PCRE2_ERROR_MATCHLIMIT means a pattern whose
+// work grows faster than its subject, not merely a long subject.
 MatchResult Match(const CompiledPattern& pattern, std::string_view subject, std::size_t start,
                   std::uint32_t matchOptions);
 

@@ -25,7 +25,9 @@ class RegEx {
   // The first match at or after SearchStartPosition, or nullptr when there is none. Also nullptr
   // (no match) when the target is not valid UTF-8 or the start lies past its end or inside a
   // character. Raises RegExException, with the engine's message, when the pattern cannot be compiled
-  // or the engine gives up on this target (a match or depth limit).
+  // or the engine gives up on this target: its match limit grows with the target's length, so a long
+  // target alone never reaches it, but a pattern whose work grows faster than the target (nested
+  // quantifiers such as (a+)+$) does.
   std::unique_ptr<RegExMatch> Search(std::string_view target);
 
   // The same for a target that the caller has already checked to be valid UTF-8 (IsValidUTF8); the
