@@ -4,7 +4,8 @@
 //   cmake --build build --target bench_normalization && build/bench/bench_normalization
 //
 // Every benchmark reports bytes/s of input; the ratios that matter are SafeNFC/PlainNFC per corpus
-// (goal: within 2x) and SafeNFC/PlaceholderProcedure on corpus d (goal: at least 50x faster).
+// (goal: within 2x; within 1.2x on corpus e, which needs no normalising at all) and
+// SafeNFC/PlaceholderProcedure on corpus d (goal: at least 50x faster).
 //
 // Wall-clock figures are noisy on a loaded machine; instruction counts are not. NOLV_BENCH_MB sets
 // the size of the large corpora (default 10), so one iteration of a filtered benchmark can run under
@@ -59,6 +60,13 @@ std::string Ascii(std::size_t size) {
                 size, 1);
 }
 
+// (e) ASCII words and white space only: the text the shortcut hands back as it is.
+std::string AsciiWords(std::size_t size) {
+  return Repeat({"The quick brown fox ", "jumps over the lazy dog\n", "Numbers 0123456789 ",
+                 "snake_case\tand CamelCase ", "line ends too\r\n"},
+                size, 5);
+}
+
 // (b) Latin, Greek and Vietnamese, decomposed.
 std::string Decomposed(std::size_t size) {
   const std::vector<std::string> words = {"Caf\u00e9 ",   "na\u00efve ",      "\u00c5ngstr\u00f6m ",
@@ -101,20 +109,22 @@ std::string ProtectedRich(std::size_t size) {
 }
 
 const std::string& Corpus(int which, std::size_t size) {
-  static std::vector<std::string> large(4), small(4);
+  static std::vector<std::string> large(5), small(5);
   auto& slot = (size == kLarge ? large : small)[static_cast<std::size_t>(which)];
   if (slot.empty()) {
     switch (which) {
       case 0: slot = Ascii(size); break;
       case 1: slot = Decomposed(size); break;
       case 2: slot = Japanese(size); break;
-      default: slot = ProtectedRich(size); break;
+      case 3: slot = ProtectedRich(size); break;
+      default: slot = AsciiWords(size); break;
     }
   }
   return slot;
 }
 
-const char* const kNames[] = {"a_ascii", "b_decomposed", "c_japanese", "d_protected"};
+const char* const kNames[] = {"a_ascii", "b_decomposed", "c_japanese", "d_protected",
+                              "e_ascii_words"};
 
 void SafeNFC(benchmark::State& state) {
   const std::string& text = Corpus(static_cast<int>(state.range(0)), kLarge);
@@ -156,8 +166,8 @@ void PlaceholderProcedure_1MB(benchmark::State& state) {
   state.SetLabel(kNames[3]);
 }
 
-BENCHMARK(SafeNFC)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainNFC)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SafeNFC)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainNFC)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(SafeNFC_1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlaceholderProcedure_1MB)->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
+#include "normalization/ascii_words.h"
 #include "normalization/protected_nfc.h"
 #include "platform/cocoa/nsstring_normalization.h"
 #include "platform/cocoa/objc.h"
-#include "platform/framework/ascii_scan.h"
 #include "platform/framework/exceptions.h"
 #include "platform/framework/msgbox.h"
 #include "platform/framework/regex.h"
@@ -17,11 +17,6 @@
 
 namespace nolv::UnicodeNormalization {
 namespace {
-
-// Text of ASCII word characters and white space only: already in every normalisation form. \w and
-// \s are ASCII here (the engine runs without Unicode properties), so a combining mark or a Hangul
-// jamo never lets a text through unnormalised.
-constexpr std::string_view kNothingToNormalize = R"(^[\w\s]+$)";
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -41,27 +36,14 @@ framework::RegEx MakeRegEx(std::string_view text, std::string_view pattern, std:
   return regex;
 }
 
-bool TreatAsOneLineMatch(std::string_view text, std::string_view pattern, std::int64_t charsToSkip,
-                         bool caseSensitive, bool textIsValidUtf8) {
-  if (text.empty() || pattern.empty()) return false;
-  framework::RegEx regex = MakeRegEx(text, pattern, charsToSkip, caseSensitive, true);
-  try {
-    return (textIsValidUtf8 ? regex.SearchValidUTF8(text) : regex.Search(text)) != nullptr;
-  } catch (const framework::RegExException& e) {
-    framework::MsgBox("RegEx error: " + framework::EndOfLine() + e.Message);
-    return false;
-  }
-}
-
 }  // namespace
 
 std::string NFC_Safety(std::string_view text) {
   if (text.empty()) return {};
-  // \w and \s match ASCII only, so the shortcut can hold only for ASCII text, which is valid UTF-8
-  // as it stands; other text is checked by the normaliser's own scan instead of a pass of its own.
-  if (framework::IsAscii(text) && TreatAsOneLineMatch(text, kNothingToNormalize, 0, true, true)) {
-    return std::string(text);
-  }
+  // Text of ASCII word characters and white space only is already in every normalisation form. A
+  // scan of the bytes answers what a search for ^[\w\s]+$ would, without the search's cost (more
+  // than ICU's whole pass over such text) and without copying the whole match.
+  if (IsAsciiWordsAndWhiteSpace(text)) return std::string(text);
   std::optional<std::string> normalized = NormalizeBetweenProtected(text);
   // Text we cannot read is handed back untouched rather than "repaired" with replacement characters.
   return normalized ? std::move(*normalized) : std::string(text);
@@ -74,7 +56,7 @@ std::string NFC(std::string_view text) {
 
 std::string Form(std::string_view formName, std::string_view text) {
   if (text.empty()) return {};
-  if (Mach_TreatAsOneLIne(text, kNothingToNormalize, 0, true)) return std::string(text);
+  if (IsAsciiWordsAndWhiteSpace(text)) return std::string(text);
   if (EqualsIgnoringCase(formName, "NFD")) return cocoa::decomposedStringWithCanonicalMapping(text);
   if (EqualsIgnoringCase(formName, "NFKD")) return cocoa::decomposedStringWithCompatibilityMapping(text);
   if (EqualsIgnoringCase(formName, "NFC")) return cocoa::precomposedStringWithCanonicalMapping(text);
@@ -104,7 +86,14 @@ std::string MachStr(std::string_view text, std::string_view pattern, std::int64_
 
 bool Mach_TreatAsOneLIne(std::string_view text, std::string_view pattern, std::int64_t charsToSkip,
                          bool caseSensitive) {
-  return TreatAsOneLineMatch(text, pattern, charsToSkip, caseSensitive, false);
+  if (text.empty() || pattern.empty()) return false;
+  framework::RegEx regex = MakeRegEx(text, pattern, charsToSkip, caseSensitive, true);
+  try {
+    return regex.Search(text) != nullptr;
+  } catch (const framework::RegExException& e) {
+    framework::MsgBox("RegEx error: " + framework::EndOfLine() + e.Message);
+    return false;
+  }
 }
 
 }  // namespace nolv::UnicodeNormalization
