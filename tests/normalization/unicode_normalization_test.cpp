@@ -223,6 +223,8 @@ TEST(MachTreatAsOneLineTest, AnchorsStandForTheWholeText) {
       {"first line\nsecond line", "^first line$", false},
       {"first line\nsecond line", "^second line$", false},
       {"first line\r\nsecond", "^first line$", false},
+      {"abc\n", "^abc$", false},  // $ is the end of the text, not the final line break
+      {"abc\n", "^abc\n$", true},
       {"abc", "", false},
       {"", "^$", false},
       {U({0x65, 0x301}), R"(^[\w\s]+$)", false},  // a combining mark is no word character
