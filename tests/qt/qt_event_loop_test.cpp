@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/framework/exceptions.h"
+#include "platform/framework/runtime.h"
 #include "qt_test_support.h"
 
 namespace nolv::qt {
@@ -77,11 +78,13 @@ TEST_F(QtEventLoopTest, ClosedStartGateEndsRunWithoutOpen) {
   EXPECT_FALSE(opened);
 }
 
-TEST_F(QtEventLoopTest, TerminationSignalQuitsWithTheDisplayRestored) {
+TEST_F(QtEventLoopTest, TerminationSignalEndsThePressAndQuitsWithTheDisplayRestored) {
   auto& gamma = backend().Gamma();
   if (!gamma.HasRamps()) GTEST_SKIP() << "no gamma ramps";
   const auto before = testing::SetGammaRamps();
   bool dimmedDuringPress = false;
+  bool pressWentOn = false;
+  ::testing::internal::CaptureStderr();
   const int status = loop().Run([&] {
     // A press: fade down, then a signal arrives while the display is dimmed and a dialog's nested
     // loop runs.
@@ -91,11 +94,24 @@ TEST_F(QtEventLoopTest, TerminationSignalQuitsWithTheDisplayRestored) {
     QEventLoop nested;
     QTimer::singleShot(5000, &nested, &QEventLoop::quit);
     nested.exec();
-    gamma.FadeTo(0, 850, {}, 2);  // after the signal nothing dims any more
+    // The press's next step ends it, without a report.
+    gamma.FadeTo(0, 850, {}, 2);
+    pressWentOn = true;
   });
+  const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(dimmedDuringPress);
+  EXPECT_FALSE(pressWentOn);
+  EXPECT_EQ(err.find("unhandled"), std::string::npos) << err;
   EXPECT_EQ(status, 128 + SIGTERM);
   EXPECT_EQ(gamma.ReadRamps(), before);
+  // Every later step of a press is refused the same way: the clipboard keeps its owner, no alert.
+  auto& pasteboard = backend().Pasteboard();
+  EXPECT_THROW(pasteboard.Items(), framework::EventInterrupted);
+  EXPECT_THROW(pasteboard.ClearContents(), framework::EventInterrupted);
+  EXPECT_THROW(pasteboard.WriteItems({platform::PasteboardItemData{{{platform::kPlainTextType, "x"}}}}),
+               framework::EventInterrupted);
+  EXPECT_THROW(backend().Dialogs().ShowMessageDialog({}), framework::EventInterrupted);
+  EXPECT_THROW(backend().Dialogs().ShowMessageBox("x"), framework::EventInterrupted);
 }
 
 TEST_F(QtEventLoopTest, PostOnAFreshLoopRunsOnTheExistingApplication) {

@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "platform/framework/runtime.h"
 #include "qt_test_support.h"
 
 namespace nolv::qt {
@@ -73,13 +74,16 @@ TEST_F(X11GammaTest, RestoreAtFullIntensityLeavesAGammaChosenMeanwhileAlone) {
   EXPECT_EQ(gamma().ReadRamps(), night);
 }
 
-TEST_F(X11GammaTest, SignalDuringAFadeRestoresAndStops) {
+TEST_F(X11GammaTest, SignalDuringAFadeRestoresAndInterruptsThePress) {
   int checks = 0;
   gamma().SetAbortCheck([&checks] { return ++checks > 3; });
-  gamma().FadeTo(0, 850, kBlack, 80);
+  EXPECT_THROW(gamma().FadeTo(0, 850, kBlack, 80), framework::EventInterrupted);
   EXPECT_EQ(checks, 4);
   EXPECT_EQ(gamma().ReadRamps(), known_);
   EXPECT_EQ(gamma().Intensity(), 1000);
+  // A fade asked for afterwards dims nothing and interrupts as well.
+  EXPECT_THROW(gamma().FadeTo(0, 850, kBlack, 3), framework::EventInterrupted);
+  EXPECT_EQ(gamma().ReadRamps(), known_);
 }
 
 TEST_F(X11GammaTest, AfterShutdownFadesDoNothing) {

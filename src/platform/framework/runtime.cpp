@@ -56,6 +56,16 @@ void RunStage(FinalizerStage stage) {
   }
 }
 
+bool IsInterruption(const std::exception_ptr& exception) {
+  try {
+    std::rethrow_exception(exception);
+  } catch (const EventInterrupted&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 // The runtime's own state goes last, after every module's finaliser: the application object
 // outlives the modules' state. The arguments belong to the run that ended (a driver that started it
 // may free them), so they are forgotten too.
@@ -86,7 +96,9 @@ void _RuntimeSetExceptionHelper(ExceptionHelper helper) {
 }
 
 void RunEventHandler(const std::function<void()>& handler) {
-  if (auto exception = State().helper(handler)) _UnhandledException(exception);
+  if (auto exception = State().helper(handler); exception && !IsInterruption(exception)) {
+    _UnhandledException(exception);
+  }
   cocoa::DrainAutoreleasePool();
 }
 

@@ -29,9 +29,16 @@ std::exception_ptr _CallFunctionWithExceptionHandling(const std::function<void()
 // Installs the routine that event handlers and start-up steps run through.
 void _RuntimeSetExceptionHelper(ExceptionHelper helper);
 
+// Raised by a backend's service inside an event handler once the process is ending (a termination
+// signal arrived): it unwinds the handler, so that none of its later steps runs (a press reads and
+// writes no clipboard, shows no alert). It is not a failure and derives from no exception class, so
+// that the program's handlers of failures let it pass; RunEventHandler drops it without a report.
+struct EventInterrupted {};
+
 // Runs one event handler through the exception routine; what escapes it goes to
-// _UnhandledException and the loop goes on. Drains the autorelease pool afterwards. Backends run
-// every event (Open, menu commands, hotkey presses, window events) through this.
+// _UnhandledException and the loop goes on, except EventInterrupted. Drains the autorelease pool
+// afterwards. Backends run every event (Open, menu commands, hotkey presses, window events) through
+// this.
 void RunEventHandler(const std::function<void()>& handler);
 
 // The default handling of an unhandled exception: reports it on stderr and in a message box. During

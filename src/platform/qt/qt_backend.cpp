@@ -16,7 +16,7 @@ QtBackend::QtBackend()
       windows_(loop_, screens_, menus_),
       responders_(windows_) {
   loop_.SetStartGate([this] { return Start(); });
-  gamma_.SetAbortCheck([] { return QtSignalWatch::Pending(); });
+  gamma_.SetAbortCheck([] { return QtSignalWatch::Arrived(); });
   // The display must never stay dimmed after the loop: whatever ended it, the ramps go back.
   loop_.AddShutdownHook([this] { gamma_.Shutdown(); });
 }

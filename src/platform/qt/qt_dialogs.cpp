@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/qt_signal_watch.h"
+
 namespace nolv::qt {
 
 namespace {
@@ -67,13 +69,17 @@ class MessageBoxWithWholeLines : public QMessageBox {
 };
 
 // Nolv usually has no window of its own when it asks something: the dialog must come up in front
-// of whatever the user works in, and take the keyboard.
+// of whatever the user works in, and take the keyboard. A termination signal closes it (the signal's
+// event quits every loop) and nobody has answered: the event that asked goes no further.
 int ExecInFront(QMessageBox& box) {
+  QtSignalWatch::InterruptIfArrived();
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.show();
   box.raise();
   box.activateWindow();
-  return box.exec();
+  const int result = box.exec();
+  QtSignalWatch::InterruptIfArrived();
+  return result;
 }
 }  // namespace
 

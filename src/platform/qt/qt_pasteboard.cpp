@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/qt/qt_signal_watch.h"
 #include "platform/qt/qt_trace.h"
 #include "platform/qt/x11_selection_reader.h"
 
@@ -33,6 +34,7 @@ void TraceTransfer(const char* what, std::size_t bytes, std::chrono::steady_cloc
 }  // namespace
 
 std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
+  QtSignalWatch::InterruptIfArrived();
   const auto started = std::chrono::steady_clock::now();
   std::vector<platform::PasteboardItemData> items;
   QClipboard* clipboard = Clipboard();
@@ -53,6 +55,8 @@ std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
   } else {
     bytes = text.toUtf8().toStdString();
   }
+  // The read may have waited for the owner: a signal that came meanwhile ends the press here.
+  QtSignalWatch::InterruptIfArrived();
   TraceTransfer("read", bytes.size(), started);
   platform::PasteboardItemData item;
   item.types.emplace_back(platform::kPlainTextType, std::move(bytes));
@@ -61,11 +65,14 @@ std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
 }
 
 long QtPasteboard::ClearContents() {
+  QtSignalWatch::InterruptIfArrived();
   if (QClipboard* clipboard = Clipboard(); clipboard != nullptr) clipboard->clear(QClipboard::Clipboard);
   return ++changeCount_;
 }
 
 bool QtPasteboard::WriteItems(const std::vector<platform::PasteboardItemData>& items) {
+  // Taking the clipboard now would end it with this process: the owner keeps it.
+  QtSignalWatch::InterruptIfArrived();
   const auto started = std::chrono::steady_clock::now();
   QClipboard* clipboard = Clipboard();
   if (clipboard == nullptr) return false;

@@ -4,7 +4,8 @@
 namespace nolv::qt {
 
 // The general pasteboard as the X11 CLIPBOARD selection, through QClipboard. What Nolv writes stays
-// served by this process while it runs.
+// served by this process while it runs. Once a termination signal has arrived, every call raises
+// framework::EventInterrupted: a clipboard taken now would end with the process.
 class QtPasteboard : public platform::PasteboardService {
  public:
   // One item with the plain-text type when the clipboard offers text: the bytes the owner sent, as

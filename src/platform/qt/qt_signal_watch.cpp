@@ -10,18 +10,20 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/framework/runtime.h"
+
 namespace nolv::qt {
 
 namespace {
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 int g_pipe[2] = {-1, -1};
-volatile sig_atomic_t g_pending = 0;
+volatile sig_atomic_t g_arrived = 0;
 struct sigaction g_previous[sizeof(kSignals) / sizeof(kSignals[0])];
 
 void OnSignal(int signo) {
   const int saved = errno;
-  g_pending = 1;
+  g_arrived = 1;
   const unsigned char byte = static_cast<unsigned char>(signo);
   // Non-blocking: when the pipe is full the main thread has enough to wake up on.
   [[maybe_unused]] const ssize_t written = write(g_pipe[1], &byte, 1);
@@ -48,14 +50,18 @@ QtSignalWatch::~QtSignalWatch() {
   if (!notifier_) return;
   for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   notifier_.reset();
+  g_arrived = 0;
 }
 
-bool QtSignalWatch::Pending() { return g_pending != 0; }
+bool QtSignalWatch::Arrived() { return g_arrived != 0; }
+
+void QtSignalWatch::InterruptIfArrived() {
+  if (Arrived()) throw framework::EventInterrupted{};
+}
 
 void QtSignalWatch::Drain() {
   unsigned char byte = 0;
   while (read(g_pipe[0], &byte, 1) == 1) {
-    g_pending = 0;
     if (onSignal_) onSignal_(byte);
   }
 }

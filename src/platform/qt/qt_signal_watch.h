@@ -18,9 +18,14 @@ class QtSignalWatch {
   // Puts the previous dispositions back.
   ~QtSignalWatch();
 
-  // True once a watched signal has arrived and its event has not run yet. Safe to poll from a busy
-  // loop on the main thread (the gamma fade), which cannot wait for the event.
-  static bool Pending();
+  // True from the moment a watched signal arrives for as long as the watch lives: the process is
+  // ending. Safe to poll from a busy loop on the main thread (the gamma fade), which cannot wait for
+  // the signal's event.
+  static bool Arrived();
+  // Raises framework::EventInterrupted once a watched signal has arrived. The services that begin a
+  // step of a press (a clipboard read or write, a dialog) call it first, so that a press the signal
+  // interrupts goes no further: the clipboard keeps its owner and no alert comes up.
+  static void InterruptIfArrived();
 
  private:
   void Drain();

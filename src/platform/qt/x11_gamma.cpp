@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/framework/runtime.h"
 #include "platform/qt/qt_trace.h"
 #include "platform/qt/x11_display.h"
 
@@ -116,7 +117,14 @@ bool X11Gamma::HasDisplay(int display) {
   return display < QGuiApplication::screens().size();
 }
 
+void X11Gamma::InterruptIfAborted() {
+  if (!abortCheck_ || !abortCheck_()) return;
+  Restore();
+  throw framework::EventInterrupted{};
+}
+
 void X11Gamma::FadeTo(int display, int intensity, platform::GammaColor color, int ticks) {
+  InterruptIfAborted();
   if (display != 0 || shutDown_ || !Open()) return;
   const int target = std::clamp(intensity, 0, kFull);
   const int from = intensity_;
@@ -130,10 +138,7 @@ void X11Gamma::FadeTo(int display, int intensity, platform::GammaColor color, in
   Trace("fade from " + std::to_string(from) + " to " + std::to_string(target) + " begins");
   const auto start = std::chrono::steady_clock::now();
   for (int step = 1; step <= steps; ++step) {
-    if (abortCheck_ && abortCheck_()) {
-      Restore();
-      return;
-    }
+    InterruptIfAborted();
     const int level = from + (target - from) * step / steps;
     if (level == kFull) {
       WriteRamps(original_);

@@ -3,7 +3,8 @@
 //
 // A fade scales the ramps that were set when it left full intensity, so a gamma the user chose
 // (night light, calibration) is what it returns to. Those ramps are put back exactly when a fade
-// reaches full intensity again, on Restore (normal exit, SIGINT/SIGTERM) and when the service ends.
+// reaches full intensity again, on Restore (normal exit, SIGINT/SIGTERM/SIGHUP) and when the service
+// ends.
 
 #include <chrono>
 #include <functional>
@@ -28,8 +29,9 @@ class X11Gamma : public platform::GammaService {
   // Display 0 exists whenever there is an X screen, with or without gamma ramps; others are Qt's
   // further screens.
   bool HasDisplay(int display) override;
-  // Blocks for `ticks` ticks (1/60 s each by default), setting the ramps once per tick. Ends early,
-  // with the original ramps back, when `abortCheck` answers true (a termination signal arrived).
+  // Blocks for `ticks` ticks (1/60 s each by default), setting the ramps once per tick. When
+  // `abortCheck` answers true (a termination signal arrived), before or during the fade, it puts the
+  // original ramps back and raises framework::EventInterrupted: the press goes no further.
   void FadeTo(int display, int intensity, platform::GammaColor color, int ticks) override;
 
   // Puts back the ramps found when the display left full intensity; nothing when it is at full.
@@ -50,6 +52,7 @@ class X11Gamma : public platform::GammaService {
   bool Open();
   bool WriteRamps(const Ramps& ramps);
   Ramps Scaled(int level, const platform::GammaColor& color) const;
+  void InterruptIfAborted();
 
   bool opened_ = false;
   unsigned long crtc_ = 0;  // 0: no CRTC with gamma ramps
