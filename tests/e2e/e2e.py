@@ -13,6 +13,7 @@ knows that a press has finished. Afterwards the figures of the run are printed (
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -544,6 +545,133 @@ def sigterm_during_a_press_restores_the_gamma():
         gamma = re.search(r"Gamma:\s*(\S+)", run(["xrandr", "--verbose"]).stdout.decode())
         check(gamma and gamma.group(1) == "1.0:1.0:1.0", "gamma left at %s" % (gamma and gamma.group(1)))
     with_nolv(body)
+
+
+def signal_during_a_press(signo, moment):
+    """Sends `signo` while a press is at `moment`: "fade-down" or "alert open"."""
+    nolv = Nolv()
+    try:
+        set_identity_gamma()
+        nolv.start()
+        keys = default_press_keys(nolv)
+        # Warnings are on by default: q + U+0301 brings the alert, Cafe + U+0301 would be written back.
+        original = ("q\u0301" if moment == "alert open" else "Cafe\u0301").encode()
+        set_clipboard(original)
+        xdotool("key", keys)
+        if moment == "alert open":
+            check(find_window("Nolv") is not None, "no alert window appeared:\n" + nolv.log_text())
+        else:
+            nolv.wait_for(r"fade from 1000 to 850 begins")
+            time.sleep(0.4)
+        dimmed = brightness()
+        check(dimmed is not None and dimmed < 1.0, "display not dimmed: %s" % dimmed)
+        signalled_at = len(nolv.log_text())
+        nolv.process.send_signal(signo)
+        status = nolv.process.wait(timeout=10)
+        check(status == 128 + signo, "exit status %s" % status)
+        after = nolv.log_text()[signalled_at:]
+        check("clipboard" not in after and "unhandled" not in after,
+              "the press went on after the signal:\n" + after)
+        # xclip still owns the clipboard: had Nolv taken it, it would have gone with Nolv.
+        check(clipboard() == (True, original), "clipboard after the signal: %r" % (clipboard(),))
+        check(brightness() == 1.0, "gamma left at %s" % brightness())
+    finally:
+        nolv.stop()
+
+
+@case
+def a_signal_during_a_press_leaves_the_clipboard_to_its_owner():
+    for signo, moment in ((signal.SIGTERM, "fade-down"), (signal.SIGINT, "fade-down"),
+                          (signal.SIGHUP, "fade-down"), (signal.SIGTERM, "alert open")):
+        try:
+            signal_during_a_press(signo, moment)
+        except Failure as failure:
+            raise Failure("%s at the %s: %s" % (signal.Signals(signo).name, moment, failure))
+
+
+class PrivateXServer:
+    """An Xvfb of the case's own, which the case may kill; DISPLAY names it meanwhile. Xvfb picks a
+    free display number itself (-displayfd), so that no other server is ever touched."""
+
+    def __enter__(self):
+        self.saved_display = os.environ.get("DISPLAY")
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1024x768x24",
+             "+extension", "RANDR"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 15
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], 0.5)
+            chunk = os.read(read_end, 16) if ready else b""
+            if ready and not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip().isdigit():
+            self.kill()
+            raise Failure("the private Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number.strip().decode()
+        return self
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def __exit__(self, *exc):
+        self.kill()
+        if self.saved_display is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.saved_display
+
+
+def display_lost(moment):
+    """Kills the X server while Nolv is at `moment`."""
+    with PrivateXServer() as server:
+        nolv = Nolv(args=["--preferences"] if moment == "settings window open" else [])
+        try:
+            nolv.start()
+            keys = default_press_keys(nolv)
+            if moment == "mid-fade":
+                set_clipboard("Cafe\u0301".encode())
+                xdotool("key", keys)
+                nolv.wait_for(r"fade from 1000 to 850 begins")
+                time.sleep(0.5)
+            elif moment == "alert open":
+                set_clipboard("q\u0301".encode())
+                xdotool("key", keys)
+                check(find_window("Nolv") is not None, "no alert window appeared")
+            elif moment == "settings window open":
+                check(find_window("Nolv - Preferences") is not None, "no settings window appeared")
+            lost_at = len(nolv.log_text())
+            server.kill()
+            try:
+                status = nolv.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                raise Failure("nolv still runs without its X server")
+            said = [line for line in nolv.log_text()[lost_at:].splitlines()
+                    if not re.match(r"nolv: \[[0-9.]+\] ", line)]
+            check(status == 1, "exit status %s; nolv said %r" % (status, said))
+            check(len(said) == 1 and "X server" in said[0], "nolv said %r" % said)
+        finally:
+            nolv.stop()
+
+
+@case
+def losing_the_x_server_ends_nolv_with_one_line():
+    for moment in ("idle", "mid-fade", "alert open", "settings window open"):
+        try:
+            display_lost(moment)
+        except Failure as failure:
+            raise Failure("%s: %s" % (moment, failure))
 
 
 @case

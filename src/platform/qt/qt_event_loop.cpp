@@ -13,6 +13,7 @@
 #include "platform/framework/exceptions.h"
 #include "platform/framework/runtime.h"
 #include "platform/qt/qt_app_icon.h"
+#include "platform/qt/x11_connection_loss.h"
 
 namespace nolv::qt {
 
@@ -49,6 +50,7 @@ void QtEventLoop::Initialize(int argc, char** argv) {
     argv = fallbackArgv;
   }
   ownApp_ = std::make_unique<QApplication>(argc_, argv);
+  connectionLoss_ = std::make_unique<X11ConnectionLoss>();
   // Nolv lives in the background: closing its only window must not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationVersion(QStringLiteral(NOLV_VERSION));

@@ -12,13 +12,16 @@ class QApplication;
 
 namespace nolv::qt {
 
+class X11ConnectionLoss;
+
 class QtEventLoop : public platform::EventLoop {
  public:
   QtEventLoop();
   ~QtEventLoop() override;
 
   // Makes the QApplication on the xcb platform (X11 only), or adopts one that exists already (tests).
-  // Raises framework::RuntimeException when no X display can be opened.
+  // Raises framework::RuntimeException when no X display can be opened. A QApplication made here ends
+  // the process when its X server goes away (see x11_connection_loss.h).
   void Initialize(int argc, char** argv) override;
   int Run(const std::function<void()>& open) override;
   void Quit(int status = 0) override;
@@ -41,6 +44,8 @@ class QtEventLoop : public platform::EventLoop {
  private:
   int argc_ = 0;
   std::unique_ptr<QApplication> ownApp_;
+  // After ownApp_: it lets go while the X connection still exists.
+  std::unique_ptr<X11ConnectionLoss> connectionLoss_;
   std::function<bool()> startGate_;
   std::vector<std::function<void()>> shutdownHooks_;
   std::vector<std::function<void()>> openedHooks_;
