@@ -46,9 +46,17 @@ def run(args, input_bytes=None, timeout=15, env=None):
 # --- the X server ------------------------------------------------------------------------------
 
 def set_clipboard(data):
-    """Another application (xclip, which stays in the background) takes the clipboard with `data`."""
+    """Another application (xclip, which stays in the background) takes the clipboard with `data`.
+
+    xclip's foreground process may end before the server has seen its claim on the selection, so
+    the clipboard is read back until it answers with `data`: a press made right after must not meet
+    the previous owner."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i", "-t", "UTF8_STRING"], input=data,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=15, check=True)
+    deadline = time.monotonic() + 10.0
+    while clipboard() != (True, data):
+        check(time.monotonic() < deadline, "xclip did not take the clipboard")
+        time.sleep(0.05)
 
 
 def clipboard():
@@ -296,11 +304,18 @@ def empty_clipboard_is_left_alone():
         set_clipboard(b"")
         nolv.press(keys)
         check(clipboard() == (True, b""), "empty clipboard became %r" % (clipboard(),))
-        # No owner at all: xclip serves one request and leaves.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i", "-l", "1"], input=b"x",
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
-        clipboard()
-        time.sleep(0.2)
+        # No owner at all: xclip serves one request and leaves. Reads that still meet the previous
+        # owner do not count; the one that gets "x" ends xclip, and its end is waited for.
+        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", "-l", "1"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        owner.stdin.write(b"x")
+        owner.stdin.close()
+        deadline = time.monotonic() + 10.0
+        while clipboard() != (True, b"x"):
+            check(time.monotonic() < deadline, "xclip did not take the clipboard")
+            time.sleep(0.05)
+        owner.wait(timeout=10)
         nolv.press(keys)
         available, data = clipboard()
         check(not available or data == b"", "clipboard without owner became %r" % data)
