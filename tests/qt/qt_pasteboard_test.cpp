@@ -75,6 +75,32 @@ TEST_F(QtPasteboardTest, TextOfAnotherApplicationIsReadAsItsBytes) {
   }
 }
 
+TEST_F(QtPasteboardTest, OnlyPlainTextTargetsAreText) {
+  const struct {
+    const char* target;
+    QByteArray bytes;
+    const char* text;  // nullptr: no plain text, no items
+  } cases[] = {
+      // A list of copied files, spelt as text by Qt: taking it for text would replace the files.
+      {"text/uri-list", "file:///tmp/a%CC%81\r\n", nullptr},
+      {"text/html", "<p>Cafe\xcc\x81</p>", nullptr},
+      {"image/png", QByteArray("\x89PNG\r\n\x1a\n", 8), nullptr},
+      {"UTF8_STRING", "Cafe\xcc\x81", "Cafe\xcc\x81"},
+      {"text/plain;charset=utf-8", "Cafe\xcc\x81", "Cafe\xcc\x81"},
+      {"text/plain", "Cafe\xcc\x81", "Cafe\xcc\x81"},
+      {"STRING", "caf\xe9", "caf\xc3\xa9"},  // Latin-1
+  };
+  for (const auto& c : cases) {
+    SetWithXclip(c.bytes, c.target);
+    if (c.text == nullptr) {
+      EXPECT_TRUE(testing::PumpUntil([&] { return pasteboard().Items().empty(); }, 3s))
+          << c.target << ": " << PlainText();
+    } else {
+      EXPECT_TRUE(SeesText(c.text)) << c.target << ": " << PlainText();
+    }
+  }
+}
+
 TEST_F(QtPasteboardTest, WrittenTextIsServedAsUtf8ToOtherApplications) {
   const std::string text = "Cafe\xcc\x81 \xe2\x84\xab \xf0\x9f\x91\x8b\xf0\x9f\x8f\xbd";
   ASSERT_TRUE(Write(text));

@@ -1,5 +1,7 @@
 #include "platform/plugins/nspasteboard_item_mbs.h"
 
+#include "platform/framework/utf8.h"
+
 namespace nolv::plugins {
 
 framework::MemoryBlock NSPasteboardItemMBS::dataForType(const std::string& type) const {
@@ -7,6 +9,13 @@ framework::MemoryBlock NSPasteboardItemMBS::dataForType(const std::string& type)
     if (name == type) return framework::MemoryBlock::FromString(bytes);
   }
   return framework::MemoryBlock();
+}
+
+std::string NSPasteboardItemMBS::stringForType(const std::string& type) const {
+  for (const auto& [name, bytes] : data_.types) {
+    if (name == type) return framework::IsValidUTF8(bytes) ? bytes : std::string();
+  }
+  return std::string();
 }
 
 void NSPasteboardItemMBS::dataForType(const std::string& type, const framework::MemoryBlock& value) {

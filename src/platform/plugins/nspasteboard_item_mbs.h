@@ -22,6 +22,10 @@ class NSPasteboardItemMBS {
   void dataForType(const std::string& type, const framework::MemoryBlock& value);
   void dataForType(const std::string& type, framework::MemoryBlock&& value);
 
+  // The item's data of a type as text; "" when the item has no such type or its data is not valid
+  // UTF-8 (bytes that are no text must never be taken for text and written back).
+  std::string stringForType(const std::string& type) const;
+
   // The item's types, in the order they were set.
   std::vector<std::string> types() const;
   bool HasType(const std::string& type) const;

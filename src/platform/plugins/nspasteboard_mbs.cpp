@@ -1,7 +1,6 @@
 #include "platform/plugins/nspasteboard_mbs.h"
 
 #include "platform/backend.h"
-#include "platform/framework/utf8.h"
 
 namespace nolv::plugins {
 
@@ -14,12 +13,9 @@ NSPasteboardMBS::NSPasteboardMBS() {
 std::string NSPasteboardMBS::NSPasteboardTypeString() { return platform::kPlainTextType; }
 
 std::string NSPasteboardMBS::stringForType(const std::string& type) const {
-  auto items = platform::CurrentBackend().Pasteboard().Items();
-  for (auto& item : items) {
-    for (auto& [name, bytes] : item.types) {
-      if (name != type) continue;
-      return framework::IsValidUTF8(bytes) ? std::move(bytes) : std::string();
-    }
+  for (auto& data : platform::CurrentBackend().Pasteboard().Items()) {
+    const NSPasteboardItemMBS item(std::move(data));
+    if (item.HasType(type)) return item.stringForType(type);
   }
   return std::string();
 }

@@ -10,11 +10,14 @@
 
 #include "platform/qt/qt_signal_watch.h"
 #include "platform/qt/qt_trace.h"
-#include "platform/qt/x11_selection_reader.h"
+#include "platform/qt/x11_plain_text.h"
 
 namespace nolv::qt {
 
 namespace {
+// How long a press waits for the clipboard's owner to answer, as Qt waits for it.
+constexpr std::chrono::seconds kOwnerTimeout{5};
+
 QClipboard* Clipboard() {
   return QCoreApplication::instance() != nullptr ? QGuiApplication::clipboard() : nullptr;
 }
@@ -39,27 +42,22 @@ std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
   std::vector<platform::PasteboardItemData> items;
   QClipboard* clipboard = Clipboard();
   if (clipboard == nullptr) return items;
-  const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
-  if (data == nullptr || !data->hasText()) return items;
-  const QString text = data->text();
-  std::string bytes;
-  if (!clipboard->ownsClipboard() && text.contains(QChar::ReplacementCharacter)) {
-    // Qt decodes the owner's bytes and replaces whatever is not UTF-8 by U+FFFD; written back, that
-    // would corrupt the user's text. Fetch the bytes themselves to tell a real U+FFFD from a repair.
-    std::optional<std::string> raw =
-        ReadSelectionBytes("CLIPBOARD", "UTF8_STRING", std::chrono::seconds(2));
-    // Unable to tell: no text, so that nothing is written over what the user copied.
-    if (!raw) return items;
-    bytes = std::move(*raw);
-    if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
+  std::optional<std::string> text;
+  if (clipboard->ownsClipboard()) {
+    // Nolv's own text, which this process serves: asking the server for it would wait on ourselves.
+    const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
+    if (data != nullptr && data->hasFormat(QStringLiteral("text/plain"))) {
+      text = data->text().toUtf8().toStdString();
+    }
   } else {
-    bytes = text.toUtf8().toStdString();
+    text = ReadClipboardPlainText(kOwnerTimeout);
   }
   // The read may have waited for the owner: a signal that came meanwhile ends the press here.
   QtSignalWatch::InterruptIfArrived();
-  TraceTransfer("read", bytes.size(), started);
+  if (!text) return items;
+  TraceTransfer("read", text->size(), started);
   platform::PasteboardItemData item;
-  item.types.emplace_back(platform::kPlainTextType, std::move(bytes));
+  item.types.emplace_back(platform::kPlainTextType, std::move(*text));
   items.push_back(std::move(item));
   return items;
 }
