@@ -22,16 +22,26 @@ namespace nolv::Hotkey {
 
 namespace {
 
+// The plain text of the first item that has the plain-text type; "" when none has, or its data is no
+// valid UTF-8.
+std::string PlainText(const std::vector<std::shared_ptr<plugins::NSPasteboardItemMBS>>& items) {
+  const std::string type = plugins::NSPasteboardMBS::NSPasteboardTypeString();
+  for (const auto& item : items) {
+    if (item->HasType(type)) return item->stringForType(type);
+  }
+  return std::string();
+}
+
 // Replaces the clipboard by one item holding only the plain text. The item is complete before the
 // clipboard is touched, so nothing can fail between emptying the clipboard and writing it; a write
-// the clipboard refuses puts the previous contents back (where it takes them) and is reported,
-// rather than leaving the user's text lost without a word.
-void WriteBack(plugins::NSPasteboardMBS& pasteboard, std::string text) {
+// the clipboard refuses puts `previous` (the clipboard's items as the press read them) back and is
+// reported, rather than leaving the user's text lost without a word.
+void WriteBack(plugins::NSPasteboardMBS& pasteboard,
+               const std::vector<std::shared_ptr<plugins::NSPasteboardItemMBS>>& previous, std::string text) {
   auto newItem = std::make_shared<plugins::NSPasteboardItemMBS>();
   newItem->dataForType(plugins::NSPasteboardMBS::NSPasteboardTypeString(),
                        framework::MemoryBlock::FromString(std::move(text)));
   const std::vector<std::shared_ptr<plugins::NSPasteboardItemMBS>> newItems{newItem};
-  const auto previous = pasteboard.pasteboardItems();
 
   pasteboard.clearContents();
   if (pasteboard.SetPasteboardItems(newItems)) return;
@@ -49,14 +59,17 @@ void run(std::int64_t identifier) {
   if (identifier != kHotkeyID) return;
 
   plugins::NSPasteboardMBS pasteboard;
-  std::string text = pasteboard.stringForType(plugins::NSPasteboardMBS::NSPasteboardTypeString());
+  // One read gives both the text and the copy that a refused write puts back: every read is a
+  // transfer from the clipboard's owner, and a wait when that owner does not answer.
+  const auto contents = pasteboard.pasteboardItems();
+  std::string text = PlainText(contents);
   if (framework::LenB(text) == 0) return;
 
   text = UnicodeNormalization::NFC_Safety(text);
 
   if (App().IsWarning) {
     // Every test runs, so the alert lists every kind present, not just the first found. The text
-    // is valid UTF-8: stringForType gives nothing else, and normalising keeps it so.
+    // is valid UTF-8: PlainText gives nothing else, and normalising keeps it so.
     std::array<bool, kWarningKindCount> found{};
     bool any = false;
     for (std::size_t k = 0; k < kWarningKindCount; ++k) {
@@ -71,7 +84,7 @@ void run(std::int64_t identifier) {
     }
   }
 
-  WriteBack(pasteboard, std::move(text));
+  WriteBack(pasteboard, contents, std::move(text));
 }
 
 void ShowAlert(bool combining, bool emojiModifier, bool regionalIndicator, bool privateUse,

@@ -337,16 +337,7 @@ def one_megabyte_of_text():
         available, data = clipboard()
         check(available and data == expected,
               "1 MB press gave %d bytes, expected %d" % (len(data), len(expected)))
-        log = nolv.log_text()
-        down = [float(t) for t in re.findall(r"\[([0-9.]+)\] fade to 850 ends", log)]
-        up = [float(t) for t in re.findall(r"\[([0-9.]+)\] fade from 850 to 1000 begins", log)]
-        if down and up:
-            FIGURES["press on 1 MB, fades excluded"] = "%.1f ms" % (up[-1] - down[-1])
-        read = re.findall(r"clipboard read \d+ bytes in ([0-9.]+) ms", log)
-        written = re.findall(r"clipboard written \d+ bytes in ([0-9.]+) ms", log)
-        if read and written:
-            FIGURES["  of which clipboard read + write"] = "%.1f ms + %.1f ms" % (float(read[-1]),
-                                                                              float(written[-1]))
+        press_figures(nolv.log_text(), "1 MB")
         FIGURES["idle resident memory"] = "%.1f MB" % (idle_rss_kb(nolv) / 1024.0)
     with_nolv(body)
 
@@ -405,6 +396,150 @@ def text_that_is_not_utf8_is_left_alone():
         check(clipboard() == (True, original), "clipboard became %r" % (clipboard(),))
         check(nolv.alive(), "nolv ended")
     with_nolv(body)
+
+
+class ClipboardOwner:
+    """Another application owning the clipboard with data in chosen targets, which tells what it was
+    asked for (tests/e2e/clipboard_owner.cpp); `silent`, it never answers."""
+
+    PATH = os.environ.get("NOLV_CLIPBOARD_OWNER") or os.path.join(os.path.dirname(NOLV), "..", "tests",
+                                                                  "nolv_clipboard_owner")
+
+    def __init__(self, offered, silent=False):
+        check(os.access(self.PATH, os.X_OK), "no clipboard owner program at %s" % self.PATH)
+        self.log = tempfile.NamedTemporaryFile(prefix="nolv-owner-")
+        args = [self.PATH] + (["--silent"] if silent else [])
+        for target, data in offered:
+            args += [target.encode(), data]
+        self.process = subprocess.Popen(args, stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 10
+        while "owner" not in self.lines() and time.monotonic() < deadline:
+            check(self.process.poll() is None, "the clipboard owner ended: %r" % self.lines())
+            time.sleep(0.02)
+        check("owner" in self.lines(), "the clipboard owner did not take the clipboard")
+
+    def lines(self):
+        with open(self.log.name, "rb") as f:
+            return f.read().decode("utf-8", "replace").splitlines()
+
+    def requests(self, target):
+        return self.lines().count("request " + target)
+
+    def lost(self):
+        return "lost" in self.lines()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+        self.log.close()
+
+
+@case
+def only_plain_text_counts_as_text():
+    decomposed = "Cafe\u0301 nai\u0308ve".encode()
+    composed = "Caf\u00e9 na\u00efve".encode()
+    cases = [
+        # (what, targets the owner offers, plain text target asked for, text after the press: None
+        # when the clipboard must stay with its owner)
+        ("a list of files", [("text/uri-list", b"file:///tmp/a%CC%81\r\n")], None, None),
+        ("an image", [("image/png", b"\x89PNG\r\n\x1a\n")], None, None),
+        ("styled text alone", [("text/html", b"<p>" + decomposed + b"</p>")], None, None),
+        ("styled text with its plain text", [("text/html", b"<p>" + decomposed + b"</p>"),
+                                             ("UTF8_STRING", decomposed)], "UTF8_STRING", composed),
+        ("UTF8_STRING alone", [("UTF8_STRING", decomposed)], "UTF8_STRING", composed),
+        ("STRING alone, Latin-1", [("STRING", b"caf\xe9 na\xefve")], "STRING",
+         "caf\u00e9 na\u00efve".encode()),
+        ("text/plain;charset=utf-8 alone", [("text/plain;charset=utf-8", decomposed)],
+         "text/plain;charset=utf-8", composed),
+    ]
+
+    def body(nolv):
+        nolv.start()
+        keys = default_press_keys(nolv)
+        problems = []
+        for what, offered, target, expected in cases:
+            owner = ClipboardOwner(offered)
+            try:
+                nolv.press(keys)
+                if expected is None:
+                    if owner.lost():
+                        problems.append("%s: the clipboard was taken from its owner" % what)
+                    continue
+                if not owner.lost():
+                    problems.append("%s: the clipboard was not rewritten" % what)
+                elif clipboard() != (True, expected):
+                    problems.append("%s: the clipboard became %r" % (what, clipboard()))
+                # One transfer per press: the text is not fetched again for a copy of what was there.
+                if owner.requests(target) != 1:
+                    problems.append("%s: %s asked for %d times" % (what, target, owner.requests(target)))
+            finally:
+                owner.stop()
+        check(not problems, "\n  ".join(problems))
+        check(nolv.presses_done() == len(cases), "%d presses ended" % nolv.presses_done())
+    with_nolv(body)
+
+
+@case
+def owner_that_never_answers_dims_for_one_timeout():
+    def body(nolv):
+        nolv.start()
+        keys = default_press_keys(nolv)
+        owner = ClipboardOwner([("UTF8_STRING", b"e\xcc\x81")], silent=True)
+        try:
+            nolv.press(keys)
+            check(not owner.lost(), "the clipboard was taken from its owner")
+        finally:
+            owner.stop()
+        log = nolv.log_text()
+        dimmed = float(re.findall(r"\[([0-9.]+)\] fade from 850 to 1000 begins", log)[-1]) - \
+            float(re.findall(r"\[([0-9.]+)\] fade to 850 ends", log)[-1])
+        FIGURES["dimmed by an owner that never answers"] = "%.0f ms" % dimmed
+        # Nolv waits 5 s for an owner; a second wait would keep the display dimmed 10 s.
+        check(dimmed < 7500, "the display stayed dimmed %.0f ms" % dimmed)
+        check(nolv.alive(), "nolv ended")
+    with_nolv(body)
+
+
+@case
+def ten_megabytes_of_text():
+    def body(nolv):
+        nolv.write_prefs({"IsWarning": True, "FKey": "F14", "Modifiers": "command"})
+        nolv.start()
+        keys = default_press_keys(nolv)
+        text = bench_corpus(10 << 20)
+        set_clipboard(text.encode())
+        nolv.press(keys)
+        expected = "\u212b".join(unicodedata.normalize("NFC", part) for part in text.split("\u212b")).encode()
+        available, data = clipboard()
+        check(available and data == expected,
+              "10 MB press gave %d bytes, expected %d" % (len(data), len(expected)))
+        press_figures(nolv.log_text(), "10 MB")
+    with_nolv(body)
+
+
+def press_figures(log, label):
+    """The last press's times from nolv's trace: the whole press between the fades, each clipboard
+    transfer, and what lies between reading and writing (normalisation and the warning tests)."""
+    marks = list(re.finditer(r"\[([0-9.]+)\] (fade to 850 ends|fade from 850 to 1000 begins|"
+                             r"clipboard (read|written) \d+ bytes in ([0-9.]+) ms)", log))
+    starts = [i for i, mark in enumerate(marks) if mark.group(2) == "fade to 850 ends"]
+    if not starts:
+        return
+    press = marks[starts[-1]:]
+    ends = [mark for mark in press if mark.group(2).startswith("fade from 850")]
+    reads = [mark for mark in press if mark.group(3) == "read"]
+    writes = [mark for mark in press if mark.group(3) == "written"]
+    if not ends or not reads or not writes:
+        return
+    FIGURES["press on %s, fades excluded" % label] = "%.1f ms" % (float(ends[0].group(1)) -
+                                                                  float(press[0].group(1)))
+    FIGURES["  %s: clipboard read(s)" % label] = " + ".join("%.1f ms" % float(mark.group(4)) for mark in reads)
+    # Each trace line is stamped when its transfer ends.
+    write_started = float(writes[0].group(1)) - float(writes[0].group(4))
+    between = write_started - float(reads[0].group(1)) - sum(float(mark.group(4)) for mark in reads[1:])
+    FIGURES["  %s: normalisation and warning tests" % label] = "%.1f ms" % between
+    FIGURES["  %s: clipboard write" % label] = "%.1f ms" % float(writes[0].group(4))
 
 
 @case

@@ -224,6 +224,39 @@ TEST_F(HotkeyPressTest, RefusedWriteKeepsTheClipboardAndIsReported) {
   EXPECT_EQ(Gamma().Intensity(0), 1000);
 }
 
+TEST_F(HotkeyPressTest, APressReadsTheClipboardOnce) {
+  // Each read is a transfer from the clipboard's owner: the text and the copy that a refused write
+  // puts back come from the same one.
+  const struct {
+    const char* what;
+    std::string text;
+    int refusedWrites;
+    std::vector<Operation> operations;
+  } cases[] = {
+      {"written back", "e\xCC\x81", 0, {Operation::Read, Operation::Clear, Operation::Write}},
+      {"write refused, previous contents put back", "e\xCC\x81", 1,
+       {Operation::Read, Operation::Clear, Operation::RefusedWrite, Operation::Write}},
+      {"alert", "q\xCC\x81", 0, {Operation::Read}},
+      {"no plain text", "", 0, {Operation::Read}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ResetPlatform();
+    SetUp();
+    const std::vector<platform::PasteboardItemData> before{
+        {{{"public.rtf", "{\\rtf1 x}"}, {platform::kPlainTextType, c.text}}}};
+    Pasteboard().Put(before);
+    Pasteboard().FailWrites(c.refusedWrites);
+    ActivateAndPress();
+
+    EXPECT_EQ(Pasteboard().Operations(), c.operations);
+    if (c.refusedWrites > 0) {
+      ASSERT_EQ(Pasteboard().Contents().size(), 1u);
+      EXPECT_EQ(Pasteboard().Contents()[0].types, before[0].types);
+    }
+  }
+}
+
 TEST_F(HotkeyPressTest, ClipboardThatRefusesEveryWriteIsReportedAndTheDisplayRestored) {
   Pasteboard().PutText("text");
   Pasteboard().FailWrites(-1);
