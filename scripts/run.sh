@@ -48,36 +48,4 @@ kill \$nolv \$xvfb; wait \$nolv \$xvfb 2>/dev/null; rm -rf "\$t"
 MSG
   exit 1
 fi
-if [ "${NOLV_SKIP_INSTALL:-0}" != 1 ]; then
-  if [ -n "${DISPLAY:-}" ]; then bash scripts/install-deps.sh run; else bash scripts/install-deps.sh try; fi
-fi
-build_dir=${NOLV_BUILD_DIR:-build-app}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOLV_BUILD_QT=ON \
-  -DNOLV_BUILD_TESTS=OFF -DNOLV_BUILD_BENCH=OFF
-cmake --build "$build_dir" -j "$(nproc)" --target nolv
-nolv="$(cd "$build_dir" && pwd)/src/nolv"
-if [ -z "${DISPLAY:-}" ]; then
-  # The recipe names everything by absolute path, waits for each step instead of guessing, and shows
-  # the clipboard's bytes, since composed and decomposed text look the same on a terminal.
-  cat >&2 <<MSG
-No X11 display (DISPLAY is not set). Nolv needs an X11 session (on Wayland it runs through XWayland
-and sees the hotkey only while an X11 window has the focus). To try it without a display, paste this
-block into bash, from any folder: it starts Xvfb and Nolv with default settings, puts "Cafe" and a
-combining acute accent on the clipboard, presses Super+F14 and shows the clipboard before and after.
-
-t=\$(mktemp -d)
-wait_for() { for i in \$(seq 100); do grep -q "\$1" "\$t/trace" && return 0; sleep 0.1; done; cat "\$t/trace"; return 1; }
-Xvfb -displayfd 3 -noreset -screen 0 1440x900x24 +extension RANDR 3>"\$t/display" 2>"\$t/xvfb.log" & xvfb=\$!
-for i in \$(seq 100); do [ -s "\$t/display" ] && break; sleep 0.1; done; export DISPLAY=:\$(cat "\$t/display")
-XDG_CONFIG_HOME="\$t" NOLV_TRACE=1 $(printf '%q' "$nolv") 2>"\$t/trace" & nolv=\$!
-wait_for 'hotkey .* registered'
-printf 'Cafe\xcc\x81' | xclip -selection clipboard
-xclip -selection clipboard -o | od -c        # before: C a f e 314 201 (e + combining acute)
-xdotool key super+XF86Launch5                # Super+F14: XKB gives the F14 key that keysym
-wait_for 'fade to 1000 ends'                 # the press dims the display and back, about 2.7 s
-xclip -selection clipboard -o | od -c        # after:  C a f 303 251 (é, composed)
-kill \$nolv \$xvfb; wait \$nolv \$xvfb 2>/dev/null; rm -rf "\$t"
-MSG
-  exit 1
-fi
 exec "$nolv" "$@"

@@ -323,21 +323,26 @@ def empty_clipboard_is_left_alone():
     with_nolv(body)
 
 
+def press_on_corpus(nolv, size, label):
+    """One press on `size` bytes of the benchmark's text comes back in safe NFC; records the figures."""
+    nolv.write_prefs({"IsWarning": True, "FKey": "F14", "Modifiers": "command"})
+    nolv.start()
+    keys = default_press_keys(nolv)
+    text = bench_corpus(size)
+    set_clipboard(text.encode())
+    nolv.press(keys)
+    # Safe NFC: the stretches between the protected U+212B are NFC, U+212B itself stays.
+    expected = "\u212b".join(unicodedata.normalize("NFC", part) for part in text.split("\u212b")).encode()
+    available, data = clipboard()
+    check(available and data == expected,
+          "%s press gave %d bytes, expected %d" % (label, len(data), len(expected)))
+    press_figures(nolv.log_text(), label)
+
+
 @case
 def one_megabyte_of_text():
     def body(nolv):
-        nolv.write_prefs({"IsWarning": True, "FKey": "F14", "Modifiers": "command"})
-        nolv.start()
-        keys = default_press_keys(nolv)
-        text = bench_corpus(1 << 20)
-        set_clipboard(text.encode())
-        nolv.press(keys)
-        # Safe NFC: the stretches between the protected U+212B are NFC, U+212B itself stays.
-        expected = "\u212b".join(unicodedata.normalize("NFC", part) for part in text.split("\u212b")).encode()
-        available, data = clipboard()
-        check(available and data == expected,
-              "1 MB press gave %d bytes, expected %d" % (len(data), len(expected)))
-        press_figures(nolv.log_text(), "1 MB")
+        press_on_corpus(nolv, 1 << 20, "1 MB")
         FIGURES["idle resident memory"] = "%.1f MB" % (idle_rss_kb(nolv) / 1024.0)
     with_nolv(body)
 
@@ -503,19 +508,7 @@ def owner_that_never_answers_dims_for_one_timeout():
 
 @case
 def ten_megabytes_of_text():
-    def body(nolv):
-        nolv.write_prefs({"IsWarning": True, "FKey": "F14", "Modifiers": "command"})
-        nolv.start()
-        keys = default_press_keys(nolv)
-        text = bench_corpus(10 << 20)
-        set_clipboard(text.encode())
-        nolv.press(keys)
-        expected = "\u212b".join(unicodedata.normalize("NFC", part) for part in text.split("\u212b")).encode()
-        available, data = clipboard()
-        check(available and data == expected,
-              "10 MB press gave %d bytes, expected %d" % (len(data), len(expected)))
-        press_figures(nolv.log_text(), "10 MB")
-    with_nolv(body)
+    with_nolv(lambda nolv: press_on_corpus(nolv, 10 << 20, "10 MB"))
 
 
 def press_figures(log, label):
