@@ -195,7 +195,7 @@ TEST_F(QtWindowsTest, WhatTheUserDoesReachesTheFramework) {
   Widget("Popup").setFocus();
   ASSERT_TRUE(testing::Xdotool({"key", "Home", "Down"}));
   EXPECT_TRUE(Saw("popup Popup 1"));
-  // Return presses the default button and Escape the cancel button, wherever the focus is.
+  // Return presses the default button and Escape the cancel button, from a control that is no button.
   Widget("Box").setFocus();
   client_.events.clear();
   ASSERT_TRUE(testing::Xdotool({"key", "Return"}));
@@ -248,6 +248,32 @@ TEST_F(QtWindowsTest, OpenListKeepsReturnEnterAndEscapeFromTheWindow) {
     EXPECT_EQ(popup->currentIndex(), c.row);
     EXPECT_TRUE(Window().isVisible());
     if (!listClosed) popup->hidePopup();
+  }
+}
+
+// As in a dialog, Return or Enter on a focused push button presses that button, so Tab to Cancel and
+// Return cancels; on any other control they press the default button. Escape always cancels.
+TEST_F(QtWindowsTest, ReturnOnAFocusedButtonPressesThatButton) {
+  const struct {
+    const char* focus;
+    const char* key;
+    const char* pressed;
+  } cases[] = {
+      {"Cancel", "Return", "press Cancel"}, {"Cancel", "KP_Enter", "press Cancel"},
+      {"Save", "Return", "press Save"},     {"Box", "Return", "press Save"},
+      {"Box", "KP_Enter", "press Save"},    {"Save", "Escape", "press Cancel"},
+      {"Cancel", "Escape", "press Cancel"},
+  };
+  ShowAndFocus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.focus) + " focused, " + c.key);
+    Widget(c.focus).setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(testing::PumpUntil([&] { return Widget(c.focus).hasFocus(); }));
+    client_.events.clear();
+    ASSERT_TRUE(testing::Xdotool({"key", c.key}));
+    EXPECT_TRUE(Saw(c.pressed));
+    testing::Pump(100ms);  // time for a second press to arrive
+    EXPECT_EQ(client_.events, std::vector<std::string>{c.pressed});
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -20,9 +21,10 @@ namespace {
 // The title bar's close button and the window manager's close request go to the framework, which
 // decides; the widget never closes on its own.
 //
-// Return, Enter and Escape press the default or the cancel button as in a dialog: only when the
-// focused control leaves the key unused, so it travels up to the window. An open pop-up list is a
-// window of its own and keeps them; a window-wide shortcut would take them from the list.
+// Return, Enter and Escape press the default or the cancel button as in a dialog (Return and Enter
+// the focused push button, if one has the focus): only when the focused control leaves the key
+// unused, so it travels up to the window. An open pop-up list is a window of its own and keeps
+// them; a window-wide shortcut would take them from the list.
 class QtWindowWidget : public QWidget {
  public:
   QtWindowWidget(std::function<void()> onCloseRequest, std::function<void(bool)> onButtonKey)
@@ -41,7 +43,14 @@ class QtWindowWidget : public QWidget {
     const bool plain = modifiers == Qt::NoModifier;
     const bool keypad = modifiers == Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return && plain) || (event->key() == Qt::Key_Enter && (plain || keypad))) {
-      onButtonKey_(true);
+      // A push button leaves Return to its window unless it is the default one; the user who moved
+      // the focus onto it means that button, as in a dialog.
+      auto* button = qobject_cast<QPushButton*>(focusWidget());
+      if (button != nullptr && button->isEnabled()) {
+        button->click();
+      } else {
+        onButtonKey_(true);
+      }
     } else if (event->key() == Qt::Key_Escape && plain) {
       onButtonKey_(false);
     } else {
