@@ -25,6 +25,13 @@ fail() {
   exit 1
 }
 
+# Building the program alone (scripts/run.sh builds only the nolv target) makes everything that
+# installing takes from the build folder, or `cmake --install` would stop halfway.
+if [ -f "$build/build.ninja" ]; then
+  ninja -C "$build" -t inputs nolv | grep -qx 'resources/nolv_icon' ||
+    fail "building the nolv target does not draw the icon files that are installed"
+fi
+
 cmake --install "$build" --prefix "$work/first" >/dev/null
 for file in bin/nolv share/nolv/translations/ja.json share/nolv/nolv.png \
             share/icons/hicolor/48x48/apps/nolv.png share/applications/nolv.desktop; do
