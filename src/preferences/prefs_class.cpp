@@ -53,8 +53,15 @@ bool PrefsClass::Load() {
   if (TooLargeToBeOurs(*mPrefsFile)) return false;
 
   auto in = framework::TextInputStream::Open(*mPrefsFile);
-  const std::string text = in.ReadAll();
+  // The size above is not the last word: a file may grow after it was measured, and the kernel's
+  // own files say 0 whatever they hold. The read stops one byte past the bound.
+  const std::string text = in.Read(kMaxFileBytes + 1);
   in.Close();
+  if (text.size() > kMaxFileBytes) {
+    std::cerr << "nolv: the preferences file '" << mPrefsFile->NativePath()
+              << "' holds more than 1 MiB and was not used; the defaults are used." << std::endl;
+    return false;
+  }
   try {
     mPrefs.Load(text);
   } catch (const framework::JSONException&) {

@@ -25,8 +25,8 @@ class PrefsClass {
 
   // Creates the application's folder when it is missing, then reads the file into memory. True when
   // the file existed and held valid JSON; false when it is missing, not valid JSON, or larger than
-  // 1 MiB (which is not read, and said so on stderr), memory then unchanged. Other failures (a file
-  // that cannot be opened or read) raise IOException.
+  // 1 MiB (read no further than that, and said so on stderr), memory then unchanged. Other failures
+  // (a file that cannot be opened or read) raise IOException.
   virtual bool Load();
 
   // Dynamic member access: Get and Set by name, through the virtual methods.

@@ -129,6 +129,31 @@ TEST(TextStreamTest, HugeFileReadsWhole) {
   EXPECT_EQ(text.back(), 'a');
 }
 
+TEST(TextStreamTest, ReadTakesAtMostTheCountAndGoesOnFromThere) {
+  // Past the 64 KiB that one read of the file takes, so that the bound falls inside a later one.
+  std::string content;
+  for (int i = 0; content.size() < 200000; ++i) content += std::to_string(i) + ",";
+  const fs::path path = TestHome() / "counted";
+  WriteFile(path, content);
+  struct Case {
+    std::size_t count;
+    std::size_t expected;
+  };
+  const Case cases[] = {{0, 0}, {1, 1}, {65536, 65536}, {100001, 100001},
+                        {content.size(), content.size()}, {content.size() + 1, content.size()},
+                        {std::string::npos, content.size()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    auto in = TextInputStream::Open(FolderItem(path));
+    const std::string first = in.Read(c.count);
+    EXPECT_TRUE(first == content.substr(0, c.expected)) << first.size() << " bytes";
+    EXPECT_TRUE(in.ReadAll() == content.substr(c.expected)) << "the rest follows";
+    EXPECT_EQ(in.Read(5), "") << "at the end";
+    in.Close();
+    EXPECT_THROW(in.Read(1), IOException);
+  }
+}
+
 TEST(TextStreamTest, ReplacingStreamChangesTheTargetOnlyAtCommit) {
   const FolderItem file(TestHome() / "Nolv.pref");
   WriteFile(file.Path(), "old");

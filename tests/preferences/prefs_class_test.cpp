@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -176,6 +179,39 @@ TEST(PrefsClassTest, AHugeSparseFileIsLeftUnread) {
   char head[2] = {};
   in.read(head, 2);
   EXPECT_EQ(std::string(head, 2), "{}");
+}
+
+// Some files give more than their size says: a file still being written, or one of the kernel's
+// (size 0, any length to read). The read itself stops after 1 MiB. The file here is this process's
+// own memory map, made longer than 1 MiB by many small mappings of alternating protection.
+TEST(PrefsClassTest, AFileLongerThanItsSizeIsReadNoFurtherThanOneMiB) {
+  constexpr std::size_t kPages = 40000;
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  void* area = mmap(nullptr, kPages * page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(area, MAP_FAILED);
+  for (std::size_t i = 0; i < kPages; i += 2) {
+    mprotect(static_cast<char*>(area) + i * page, page, PROT_READ);
+  }
+  {
+    std::ifstream maps("/proc/self/maps", std::ios::binary);
+    std::size_t length = 0;
+    for (std::string line; std::getline(maps, line);) length += line.size() + 1;
+    ASSERT_GT(length, 1024u * 1024) << "the map did not grow beyond 1 MiB";
+  }
+  fs::create_directories(AppFolder());
+  fs::create_symlink("/proc/self/maps", PrefsFile());
+  ASSERT_EQ(fs::file_size(PrefsFile()), 0u);
+
+  PrefsClass prefs("Nolv");
+  prefs.Set("Seed", Variant(true));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(prefs.Load());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  munmap(area, kPages * page);
+  EXPECT_EQ(said, "nolv: the preferences file '" + PrefsFile().string() +
+                      "' holds more than 1 MiB and was not used; the defaults are used.\n");
+  EXPECT_TRUE(prefs.Has("Seed").BooleanValue()) << "memory is as it was";
+  EXPECT_TRUE(fs::is_symlink(PrefsFile()));
 }
 
 TEST(PrefsClassTest, AFileThatCannotBeReadRaises) {

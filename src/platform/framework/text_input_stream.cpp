@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/framework/exceptions.h"
@@ -66,18 +67,31 @@ std::string TextInputStream::ReadAll() {
   }
   // Reads until the end, whatever size the file had at the start; a file that grows while it is
   // read is read to where it ends then.
+  AppendUpTo(text, std::string::npos);
+  return text;
+}
+
+std::string TextInputStream::Read(std::size_t count) {
+  if (mFd < 0) throw IOException("cannot read '" + mPath + "': the stream is closed");
+  std::string text;
+  AppendUpTo(text, count);
+  return text;
+}
+
+void TextInputStream::AppendUpTo(std::string& text, std::size_t count) {
   char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(mFd, buffer, sizeof buffer);
+  std::size_t left = count;
+  while (left > 0) {
+    const ssize_t n = ::read(mFd, buffer, std::min(left, sizeof buffer));
     if (n > 0) {
       text.append(buffer, static_cast<std::size_t>(n));
+      if (left != std::string::npos) left -= static_cast<std::size_t>(n);
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
       Fail("cannot read", mPath, errno);
     }
   }
-  return text;
 }
 
 void TextInputStream::Close() {

@@ -1,6 +1,8 @@
 #pragma once
-// Reading a text file whole. Texts are the file's bytes, taken as UTF-8 without conversion.
+// Reading a text file, whole or up to a count of bytes. Texts are the file's bytes, taken as UTF-8
+// without conversion.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/framework/folderitem.h"
@@ -23,10 +25,14 @@ class TextInputStream {
   // Everything from the current position to the end. Raises IOException when reading fails or the
   // stream is closed.
   std::string ReadAll();
+  // At most count bytes from the current position; fewer only at the end. Raises as ReadAll does.
+  std::string Read(std::size_t count);
   void Close();
 
  private:
   explicit TextInputStream(int fd, std::string path) : mFd(fd), mPath(std::move(path)) {}
+  // Appends what the file gives until its end or count bytes (npos: no bound).
+  void AppendUpTo(std::string& text, std::size_t count);
   int mFd = -1;
   std::string mPath;
 };
