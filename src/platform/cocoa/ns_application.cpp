@@ -23,7 +23,6 @@ const Selectors& S() {
   return selectors;
 }
 
-
 bool Implements(id object, SEL action) {
   return object != nullptr && object->RespondsToSelector(action);
 }

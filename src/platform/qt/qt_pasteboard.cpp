@@ -21,9 +21,7 @@ constexpr std::chrono::seconds kOwnerTimeout{5};
 QClipboard* Clipboard() {
   return QCoreApplication::instance() != nullptr ? QGuiApplication::clipboard() : nullptr;
 }
-}  // namespace
 
-namespace {
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
