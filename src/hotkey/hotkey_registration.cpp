@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "hotkey/hotkey.h"
 #include "platform/framework/runtime.h"
+#include "platform/plugins/hotkey_mbs.h"
 
 namespace nolv::Hotkey {
 
@@ -30,7 +31,10 @@ constexpr std::array<NamedValue, 20> kFunctionKeys{{
 }};
 
 constexpr std::array<NamedValue, 4> kModifiers{{
-    {"command", 256}, {"shift", 512}, {"option", 2048}, {"control", 4096},
+    {"command", plugins::HotKeyMBS::kCommand},
+    {"shift", plugins::HotKeyMBS::kShift},
+    {"option", plugins::HotKeyMBS::kOption},
+    {"control", plugins::HotKeyMBS::kControl},
 }};
 
 // The name as it is reported: quoted and escaped, on one line, cut short when it is long.
