@@ -1,6 +1,5 @@
 // The settings window's three handlers: filling the controls when it opens, Save and Cancel.
 
-#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/framework/popup_menu.h"
 #include "platform/framework/push_button.h"
 #include "platform/framework/text.h"
+#include "platform/framework/truncate.h"
 #include "preferences/preferences.h"
 #include "ui/window_ex.h"
 #include "ui/window_setting.h"
@@ -27,13 +27,8 @@ Preferences::PrefsClass& Store() {
 }
 
 // Drops the fraction towards zero. A number beyond the int range (a hand-edited "F1e400") stops at
-// its end, which no row has, so the pop-up then selects nothing.
-int TruncateToInt(double value) {
-  if (std::isnan(value)) return -1;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(std::trunc(value));
-}
+// its end, which no row has, so the pop-up then selects nothing; so does NaN.
+int RowIndex(double value) { return std::isnan(value) ? -1 : framework::TruncateToInt(value); }
 
 }  // namespace
 
@@ -55,7 +50,7 @@ void WindowSetting::Event_Open() {
   // "F14" is row 13: the first "F" goes, the rest is read as a number. Text that names no row (a
   // hand-edited "F20", "FF3", "G5") selects none.
   const double number = framework::Val(framework::Replace(app.FKey, "F", ""));
-  PopupMenuFkey().ListIndex(TruncateToInt(number - 1.0));
+  PopupMenuFkey().ListIndex(RowIndex(number - 1.0));
 
   CheckBox_Warning().Value(app.IsWarning);
 
