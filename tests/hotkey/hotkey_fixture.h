@@ -18,13 +18,10 @@
 #include "platform/headless/headless_pasteboard.h"
 #include "platform/headless/hotkey_driver.h"
 #include "platform/services/pasteboard_service.h"
+#include "support/key_codes.h"
 #include "support/test_environment.h"
 
 namespace nolv::testing {
-
-// The default hotkey: F14 with command.
-inline constexpr int kF14 = 107;
-inline constexpr int kCommand = 256;
 
 class HotkeyTest : public ::testing::Test {
  protected:

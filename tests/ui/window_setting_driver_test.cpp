@@ -20,23 +20,13 @@
 #include "platform/headless/hotkey_driver.h"
 #include "platform/window_fixture.h"
 #include "support/test_environment.h"
+#include "support/key_codes.h"
 #include "support/prefs_file.h"
 
 namespace nolv::testing {
 namespace {
 
 constexpr const char* kTitle = "Nolv - Preferences";
-
-// macOS virtual key codes and Carbon modifier masks, written out here rather than taken from the
-// program's own tables, so that a wrong entry there cannot pass unnoticed.
-constexpr int kF3 = 99;
-constexpr int kF8 = 100;
-constexpr int kF13 = 105;
-constexpr int kF14 = 107;
-constexpr int kCommand = 256;
-constexpr int kShift = 512;
-constexpr int kOption = 2048;
-constexpr int kControl = 4096;
 
 class SettingsRoundTrip : public ::testing::Test {
  protected:
