@@ -135,12 +135,7 @@ TEST(PrefsClassTest, AFileBeyondOneMiBIsNotRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     // Valid JSON: leading white space, then the object.
-    {
-      fs::create_directories(AppFolder());
-      std::ofstream out(PrefsFile(), std::ios::binary | std::ios::trunc);
-      const std::string blanks(c.size - object.size(), ' ');
-      out << blanks << object;
-    }
+    WriteFile(PrefsFile(), std::string(c.size - object.size(), ' ') + object);
     const auto written = fs::last_write_time(PrefsFile());
     PrefsClass prefs("Nolv");
     prefs.Set("Seed", Variant(true));
@@ -164,8 +159,7 @@ TEST(PrefsClassTest, AFileBeyondOneMiBIsNotRead) {
 // The size is taken without reading: a sparse file of gigabytes costs no time and no memory.
 TEST(PrefsClassTest, AHugeSparseFileIsLeftUnread) {
   constexpr std::uintmax_t kSize = 2ull * 1024 * 1024 * 1024;
-  fs::create_directories(AppFolder());
-  std::ofstream(PrefsFile(), std::ios::binary) << "{}";
+  WriteFile(PrefsFile(), "{}");
   fs::resize_file(PrefsFile(), kSize);
   PrefsClass prefs("Nolv");
   ::testing::internal::CaptureStderr();
