@@ -11,11 +11,13 @@
 #include "normalization/utf8_builder.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_dialogs.h"
+#include "support/long_words.h"
 
 namespace nolv::UnicodeNormalization {
 namespace {
 
 using testing::CodePoints;
+using testing::LongWords;
 using testing::U;
 
 constexpr const char* kWordsAndSpace = R"(^[\w\s]+$)";
@@ -48,14 +50,6 @@ TEST(ShortcutTest, ByteScanAgreesWithTheEngineOnEveryCharacter) {
   }
   EXPECT_FALSE(IsAsciiWordsAndWhiteSpace(""));
   EXPECT_TRUE(MessageBoxes().empty());
-}
-
-// ASCII words and line ends, 12 MB: more bytes than the engine's default match limit has steps.
-std::string LongWords() {
-  std::string text;
-  text.reserve((12u << 20) + 64);
-  while (text.size() < (12u << 20)) text += "The quick brown fox\njumps over the_lazy dog 0123 ";
-  return text;
 }
 
 TEST(ShortcutTest, VeryLongAsciiTextShowsNoBox) {

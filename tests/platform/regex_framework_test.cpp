@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "platform/framework/exceptions.h"
+#include "support/long_words.h"
 
 namespace nolv::framework {
 namespace {
+
+using nolv::testing::LongWords;
 
 struct SearchCase {
   const char* what;
@@ -165,14 +168,6 @@ TEST(RegExTest, LongTargetIsSearchedWithoutTrouble) {
   EXPECT_NE(regex.Search(target), nullptr);
   EXPECT_EQ(regex.Search(target + "."), nullptr);
   EXPECT_NE(regex.SearchValidUTF8(target), nullptr);
-}
-
-// ASCII words and line ends, 12 MB: longer than the engine's default match limit in bytes.
-std::string LongWords() {
-  std::string text;
-  text.reserve((12u << 20) + 64);
-  while (text.size() < (12u << 20)) text += "The quick brown fox\njumps over the_lazy dog 0123 ";
-  return text;
 }
 
 TEST(RegExTest, LinearPatternOnAVeryLongTargetIsNotCutShort) {
