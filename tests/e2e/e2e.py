@@ -53,6 +53,11 @@ def set_clipboard(data):
     the previous owner."""
     subprocess.run(["xclip", "-selection", "clipboard", "-i", "-t", "UTF8_STRING"], input=data,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=15, check=True)
+    await_clipboard(data)
+
+
+def await_clipboard(data):
+    """Reads the clipboard until it answers with `data`, which xclip has been given."""
     deadline = time.monotonic() + 10.0
     while clipboard() != (True, data):
         check(time.monotonic() < deadline, "xclip did not take the clipboard")
@@ -311,10 +316,7 @@ def empty_clipboard_is_left_alone():
                                  stderr=subprocess.DEVNULL)
         owner.stdin.write(b"x")
         owner.stdin.close()
-        deadline = time.monotonic() + 10.0
-        while clipboard() != (True, b"x"):
-            check(time.monotonic() < deadline, "xclip did not take the clipboard")
-            time.sleep(0.05)
+        await_clipboard(b"x")
         owner.wait(timeout=10)
         nolv.press(keys)
         available, data = clipboard()
