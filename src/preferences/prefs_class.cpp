@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/framework/exceptions.h"
@@ -22,15 +24,19 @@ namespace {
 // and parsing it whole would hold up start-up and take memory many times its size.
 constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
-// True, after saying so on stderr, when the file is larger than any settings file: it is then left
-// alone and not read. What cannot be measured here is left to the reading, which reports it.
-bool TooLargeToBeOurs(const FolderItem& file) {
+// The file's size when it is larger than any settings file; nullopt when it is not, or when it cannot
+// be measured (that is left to the reading, which reports it).
+std::optional<std::uintmax_t> SizeBeyondTheBound(const FolderItem& file) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file.Path(), error);
-  if (error || size <= kMaxFileBytes) return false;
-  std::cerr << "nolv: the preferences file '" << file.NativePath() << "' (" << size
-            << " bytes) is larger than 1 MiB and was not read; the defaults are used." << std::endl;
-  return true;
+  if (error || size <= kMaxFileBytes) return std::nullopt;
+  return size;
+}
+
+// The one line of a Save that leaves the file as it is; the caller keeps the settings for the run.
+void SayLeftAlone(const FolderItem& file, const std::string& why) {
+  std::cerr << "nolv: the preferences file '" << file.NativePath() << "' " << why
+            << "; it is left as it is and the new settings last until Nolv quits." << std::endl;
 }
 
 }  // namespace
@@ -49,9 +55,17 @@ bool PrefsClass::Load() {
   // Every start leaves the application's folder in place, so that a later Save has somewhere to go.
   if (!folder.Exists()) folder.CreateAsFolder();
   mPrefsFile = folder.Child(mAppName + ".pref");
+  mUnreadBecause.clear();
   if (!mPrefsFile->Exists()) return false;
-  if (TooLargeToBeOurs(*mPrefsFile)) return false;
+  if (const auto size = SizeBeyondTheBound(*mPrefsFile)) {
+    std::cerr << "nolv: the preferences file '" << mPrefsFile->NativePath() << "' (" << *size
+              << " bytes) is larger than 1 MiB and was not read; the defaults are used." << std::endl;
+    mUnreadBecause = "is larger than 1 MiB and was not read";
+    return false;
+  }
 
+  // Until its text is in, the file counts as unread: an open or a read that raises leaves it so.
+  mUnreadBecause = "could not be read";
   auto in = framework::TextInputStream::Open(*mPrefsFile);
   // The size above is not the last word: a file may grow after it was measured, and the kernel's
   // own files say 0 whatever they hold. The read stops one byte past the bound.
@@ -60,8 +74,10 @@ bool PrefsClass::Load() {
   if (text.size() > kMaxFileBytes) {
     std::cerr << "nolv: the preferences file '" << mPrefsFile->NativePath()
               << "' holds more than 1 MiB and was not used; the defaults are used." << std::endl;
+    mUnreadBecause = "holds more than 1 MiB and was not read";
     return false;
   }
+  mUnreadBecause.clear();
   try {
     mPrefs.Load(text);
   } catch (const framework::JSONException&) {
@@ -78,7 +94,25 @@ void PrefsClass::Operator_Lookup(const std::string& name, const Variant& value) 
 
 bool PrefsClass::Save() {
   if (!mPrefsFile) return false;
+  // Memory holds none of what an unread file holds: writing it there would lose all that. Once the
+  // file is gone (deleted by the user) nothing is lost by writing a new one.
+  if (!mUnreadBecause.empty() && mPrefsFile->Exists()) {
+    SayLeftAlone(*mPrefsFile, mUnreadBecause);
+    return false;
+  }
+  // Nor is a file replaced that has grown past the bound since it was read: the next start would not
+  // read it either, and what was added to it is not in memory.
+  if (const auto size = SizeBeyondTheBound(*mPrefsFile)) {
+    SayLeftAlone(*mPrefsFile, "(" + std::to_string(*size) + " bytes) is larger than 1 MiB");
+    return false;
+  }
   const std::string text = mPrefs.ToString();
+  // A file the next start would not read is no better than none: the old one stays instead.
+  if (text.size() > kMaxFileBytes) {
+    SayLeftAlone(*mPrefsFile, "would grow to " + std::to_string(text.size()) +
+                                  " bytes, beyond the 1 MiB that a start reads");
+    return false;
+  }
   // Written to a temporary and renamed over the file: a save that fails half-way (disk full, the
   // folder gone, a crash) leaves the user's previous settings whole instead of an empty file.
   try {
@@ -88,6 +122,7 @@ bool PrefsClass::Save() {
   } catch (const framework::IOException&) {
     return false;
   }
+  mUnreadBecause.clear();  // the file now holds what memory holds
   return true;
 }
 

@@ -26,7 +26,8 @@ class PrefsClass {
   // Creates the application's folder when it is missing, then reads the file into memory. True when
   // the file existed and held valid JSON; false when it is missing, not valid JSON, or larger than
   // 1 MiB (read no further than that, and said so on stderr), memory then unchanged. Other failures
-  // (a file that cannot be opened or read) raise IOException.
+  // (a file that cannot be opened or read) raise IOException. A file too large or failing to be read
+  // is marked unread, and Save leaves it alone.
   virtual bool Load();
 
   // Dynamic member access: Get and Set by name, through the virtual methods.
@@ -35,7 +36,9 @@ class PrefsClass {
 
   // Writes memory to the file, replacing it whole: the old file stays as it was unless the new text
   // was written completely. True when written; false when neither Load nor Remove has located the
-  // file yet or the file could not be written. Never creates the folder.
+  // file yet or the file could not be written. Never creates the folder. A file that Load left
+  // unread, one that has grown beyond 1 MiB since, or a text beyond 1 MiB (which the next Load would
+  // refuse) is never written: Save then says so in one line on stderr and gives false.
   virtual bool Save();
 
   // Adds or replaces the value under key, in memory only. When memory holds JSON that is not an
@@ -56,6 +59,9 @@ class PrefsClass {
  private:
   std::optional<framework::FolderItem> mPrefsFile;
   std::string mAppName;
+  // Why the file's text is not in memory ("could not be read", ...); empty once Load has read it, when
+  // Load found no file, or once Save has written it.
+  std::string mUnreadBecause;
 };
 
 }  // namespace nolv::Preferences

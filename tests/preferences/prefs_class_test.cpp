@@ -238,6 +238,58 @@ TEST(PrefsClassTest, AFileWithoutAnyRightsRaisesAndIsKept) {
   EXPECT_EQ(ReadFile(PrefsFile()), text);
 }
 
+// A file whose text Load could not take in is not in memory: a Save over it would lose all it holds.
+// Here the user may write the file but not read it. Save leaves it and says so in one line; once the
+// user has removed it, nothing is lost by writing a new one.
+TEST(PrefsClassTest, AFileThatCouldNotBeReadIsNotReplaced) {
+  const std::string text = R"({"FKey":"F2","Note":"keep"})";
+  WriteFile(PrefsFile(), text);
+  fs::permissions(PrefsFile(), fs::perms::owner_write);
+  PrefsClass prefs("Nolv");
+  std::string said;
+  {
+    WithoutRootRights user;
+    EXPECT_THROW(prefs.Load(), framework::IOException);
+    prefs.Set("FKey", Variant("F1"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(prefs.Save());
+    said = ::testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(said, "nolv: the preferences file '" + PrefsFile().string() +
+                      "' could not be read; it is left as it is and the new settings last until "
+                      "Nolv quits.\n");
+  EXPECT_EQ(ReadFile(PrefsFile()), text);
+  EXPECT_EQ(FolderContents(AppFolder()), std::vector<std::string>{"Nolv.pref"});
+
+  fs::remove(PrefsFile());
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(ReadFile(PrefsFile()), "{\n  \"FKey\": \"F1\"\n}");
+}
+
+// Settings that, written out, would be larger than 1 MiB would not be read at the next start. They
+// are not written: the file keeps its old text, which the next start reads.
+TEST(PrefsClassTest, SettingsTooLargeToBeReadBackAreNotWritten) {
+  // Within the bound as it is; indented, one line per element, beyond it.
+  std::string list = "[";
+  for (int i = 0; i < 200000; ++i) list += "1,";
+  list.back() = ']';
+  const std::string text = R"({"List":)" + list + "}";
+  WriteFile(PrefsFile(), text);
+  PrefsClass prefs("Nolv");
+  ASSERT_TRUE(prefs.Load());
+  prefs.Set("FKey", Variant("F2"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(prefs.Save());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "nolv: the preferences file '" + PrefsFile().string() + "' would grow to " +
+                      std::to_string(prefs.mPrefs.ToString().size()) +
+                      " bytes, beyond the 1 MiB that a start reads; it is left as it is and the new "
+                      "settings last until Nolv quits.\n");
+  EXPECT_EQ(ReadFile(PrefsFile()), text);
+  PrefsClass again("Nolv");
+  EXPECT_TRUE(again.Load());
+}
+
 // JSON that is no object holds no settings: nothing can be read from it, and the first setting
 // replaces it by an object, which Save then writes.
 TEST(PrefsClassTest, ANonObjectFileGivesWayToTheFirstSetting) {

@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/framework/exceptions.h"
@@ -224,6 +228,59 @@ TEST_F(SettingsTest, SaveThatCannotWriteKeepsTheOldFileWhole) {
   EXPECT_EQ(*ReadFile(), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PrefsPath().parent_path()), {}), 1)
       << "no temporary left beside the file";
+}
+
+// A preferences file beyond 1 MiB is not read, so Nolv does not know what it holds: whether it was
+// that large at start or grew past the bound while Nolv ran, no Save replaces it. Each Save says so
+// in one line and makes the choices live all the same, as a Save that cannot write does.
+TEST_F(SettingsTest, SaveLeavesAFileTooLargeToReadWhole) {
+  // Valid objects, holding a member besides the settings that a replacing Save would drop.
+  const std::string small = R"({"FKey": "F9", "Note": "keep"})";
+  const std::string large = R"({"FKey": "F9", "Note": ")" + std::string(1024 * 1024, 'x') + R"("})";
+  struct Case {
+    const char* label;
+    const std::string& atStart;  // the file when Nolv starts
+    const std::string& atSave;   // the file when the user saves
+  };
+  const Case cases[] = {{"larger than 1 MiB at start", large, large},
+                        {"grown past 1 MiB after start", small, large}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ResetPlatform();
+    ::testing::internal::CaptureStderr();
+    Start({"command"}, "F14", true, c.atStart);
+    ::testing::internal::GetCapturedStderr();
+    WriteFile(c.atSave);
+
+    // A second Save, from a window opened again, leaves the file as the first one did.
+    for (const auto& [row, fkey, key] : {std::tuple{4, "F5", kF5}, std::tuple{6, "F7", kF7}}) {
+      const std::size_t logged = Hotkeys().Log().size();
+      headless::HeadlessWindow& window = Open();
+      ASSERT_TRUE(window.Tick("CheckBox_option", true));
+      ASSERT_TRUE(window.ChooseRow("PopupMenuFkey", row));
+      ASSERT_TRUE(window.Tick("CheckBox_Warning", false));
+      ::testing::internal::CaptureStderr();
+      const bool pressed = window.Press("PushButton1");
+      const std::string said = ::testing::internal::GetCapturedStderr();
+
+      ASSERT_TRUE(pressed);
+      EXPECT_TRUE(ReadFile() == c.atSave) << "the file is not left byte for byte";
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_NE(said.find("'" + PrefsPath().string() + "'"), std::string::npos) << said;
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PrefsPath().parent_path()), {}), 1)
+          << "no temporary left beside the file";
+
+      EXPECT_TRUE(window.Closed());
+      EXPECT_EQ(App().Modifiers, (std::vector<std::string>{"command", "option"}));
+      EXPECT_EQ(App().FKey, fkey);
+      EXPECT_FALSE(App().IsWarning);
+      EXPECT_EQ(Preferences::Prefs->Get("FKey").StringValue(), fkey);
+      ASSERT_EQ(Hotkeys().Log().size(), logged + 2);
+      EXPECT_EQ(Hotkeys().Log()[logged].change, headless::HeadlessHotkeys::Change::Released);
+      EXPECT_EQ(Hotkeys().Log()[logged + 1].change, headless::HeadlessHotkeys::Change::Registered);
+      EXPECT_EQ(Hotkeys().Live(), Only(key, kCommand + kOption));
+    }
+  }
 }
 
 TEST_F(SettingsTest, SaveIntoAReadOnlyFolderKeepsTheOldFileWhole) {
