@@ -2,7 +2,11 @@
 # An installed Nolv is whole and can be moved: installs the build into a temporary prefix, checks the
 # installed files and the desktop entry, moves the tree to another folder and starts it there in
 # Japanese on a private Xvfb. Its settings window must carry the Japanese title, and the icon it
-# uses must be the one inside the moved tree.
+# uses must be the one inside the moved tree. With a shipped file taken out of the moved tree, Nolv
+# must do without it (English title, its drawn icon), never take the copy in this build or checkout.
+#
+# Nothing here pipes into a reader that may stop early (grep -q): under pipefail the writer's
+# SIGPIPE would fail the check at random. Output is kept in a file and searched there.
 #
 #   install_test.sh <build folder> <source folder>
 set -euo pipefail
@@ -28,7 +32,8 @@ fail() {
 # Building the program alone (scripts/run.sh builds only the nolv target) makes everything that
 # installing takes from the build folder, or `cmake --install` would stop halfway.
 if [ -f "$build/build.ninja" ]; then
-  ninja -C "$build" -t inputs nolv | grep -qx 'resources/nolv_icon' ||
+  ninja -C "$build" -t inputs nolv >"$work/inputs" || fail "ninja cannot list the inputs of the nolv target"
+  grep -qx 'resources/nolv_icon' "$work/inputs" ||
     fail "building the nolv target does not draw the icon files that are installed"
 fi
 
@@ -65,12 +70,6 @@ nolv_start_private_xvfb
 trap cleanup EXIT
 
 mkdir -p "$work/home"
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u NOLV_TRANSLATIONS_DIR -u NOLV_BACKEND \
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LANG=ja_JP.UTF-8 NOLV_TRACE=1 \
-  QT_QPA_PLATFORM=xcb NOLV_INSTANCE_NAME="nolv-install-test-$$" \
-  "$prefix/bin/nolv" --preferences 2>"$work/trace" &
-nolv_pid=$!
-
 # The window is matched on its _NET_WM_NAME (what `xdotool getwindowname` reads): `xdotool search
 # --name` reads only the legacy WM_NAME, which Xlib cannot encode for a locale that is not installed
 # on the machine (ja_JP.UTF-8 on a bare CI image), so it would miss a correct title.
@@ -84,24 +83,51 @@ titled() {
   done
   return 1
 }
-window=
-for _ in $(seq 1 100); do
-  window=$(titled "$expected" || true)
-  [ -n "$window" ] && break
-  kill -0 "$nolv_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "windows on the display:" >&2
-  for id in $(xdotool search --name . 2>/dev/null); do xdotool getwindowname "$id" >&2 || true; done
-  cat "$work/trace" >&2
-  fail "no window titled '$expected' from the moved installation"
-fi
-echo "settings window $window: $(xdotool getwindowname "$window")"
 
-grep -qF "icon: $prefix/share/nolv/nolv.png" "$work/trace" || {
-  cat "$work/trace" >&2
-  fail "the moved installation did not use its own icon"
+# Starts the moved tree's settings window in Japanese, without the file `removed` (a path inside the
+# tree, or nothing), and checks its title and the icon line of its trace ("icon: <file>" or
+# "icon: none shipped, drawn").
+check_moved_tree() {
+  local removed=$1 title=$2 icon=$3 window=
+  local row="moved tree${removed:+ without $removed}"
+  if [ -n "$removed" ]; then mv "$prefix/$removed" "$work/aside"; fi
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u NOLV_TRANSLATIONS_DIR -u NOLV_BACKEND \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" LANG=ja_JP.UTF-8 NOLV_TRACE=1 \
+    QT_QPA_PLATFORM=xcb NOLV_INSTANCE_NAME="nolv-install-test-$$" \
+    "$prefix/bin/nolv" --preferences 2>"$work/trace" &
+  nolv_pid=$!
+  for _ in $(seq 1 100); do
+    window=$(titled "$title" || true)
+    [ -n "$window" ] && break
+    kill -0 "$nolv_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    echo "windows on the display:" >&2
+    for id in $(xdotool search --name . 2>/dev/null); do xdotool getwindowname "$id" >&2 || true; done
+    cat "$work/trace" >&2
+    fail "$row: no window titled '$title'"
+  fi
+  echo "$row: settings window $window: $(xdotool getwindowname "$window")"
+  grep -qF "icon: $icon" "$work/trace" || {
+    cat "$work/trace" >&2
+    fail "$row: the trace does not say 'icon: $icon'"
+  }
+  xprop -id "$window" _NET_WM_ICON >"$work/icon" || fail "$row: xprop cannot read the window's icon"
+  grep -q '_NET_WM_ICON(CARDINAL) = ' "$work/icon" || fail "$row: the window has no icon"
+  echo "$row: icon: $icon"
+  kill "$nolv_pid" 2>/dev/null || true
+  wait "$nolv_pid" || true
+  nolv_pid=
+  # The next row looks for a window by its title: this one must be gone first.
+  for _ in $(seq 1 50); do
+    xdotool getwindowname "$window" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  if [ -n "$removed" ]; then mv "$work/aside" "$prefix/$removed"; fi
 }
-xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
-echo "icon: $prefix/share/nolv/nolv.png"
+
+#                file taken out                    window title         icon
+check_moved_tree ""                                "$expected"          "$prefix/share/nolv/nolv.png"
+check_moved_tree share/nolv/nolv.png               "$expected"          "none shipped, drawn"
+check_moved_tree share/nolv/translations/ja.json   "Nolv - Preferences" "$prefix/share/nolv/nolv.png"

@@ -38,7 +38,12 @@ with_stand_ins() {
   PATH="$work/bin:$PATH" NOLV_STAND_IN_LOG="$log" NOLV_STAND_IN_UID="$uid" \
     NOLV_STAND_IN_INSTALLED="$installed" "$@" >"$work/out" 2>&1
 }
-installs() { grep '^apt-get .*install' "$log" | tr ' ' '\n' | grep -qx "$1"; }
+# Whether an apt-get install call names the package; the words are read whole before they are searched.
+installs() {
+  local words
+  words=$(grep '^apt-get .*install' "$log" | tr ' ' '\n') || return 1
+  grep -qxF -- "$1" <<<"$words"
+}
 
 # set, packages it must install, packages it must not install
 while read -r set wanted unwanted; do

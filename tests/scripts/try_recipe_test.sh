@@ -13,7 +13,7 @@ marker="nolv-recipe-$$-$RANDOM"
 ours() {
   local pid
   for pid in $(pgrep -x "$1" || true); do
-    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "NOLV_RECIPE_MARKER=$marker"; then
+    if grep -qxzF "NOLV_RECIPE_MARKER=$marker" "/proc/$pid/environ" 2>/dev/null; then
       echo "$pid"
     fi
   done
@@ -41,8 +41,15 @@ sed -n '/^t=\$(mktemp -d)/,$p' "$work/message" >"$work/block.sh"
 (cd "$work/elsewhere" && env -u DISPLAY NOLV_RECIPE_MARKER="$marker" timeout 60 bash "$work/block.sh") \
   >"$work/output" 2>&1 || true
 cat "$work/output"
-before=$(grep -n 'C   a   f   e 314 201' "$work/output" | cut -d: -f1 | head -n 1)
-after=$(grep -n 'C   a   f 303 251' "$work/output" | cut -d: -f1 | head -n 1)
+# The number of the first line of the output that holds the text, or nothing: a text that is missing
+# must reach the FAIL lines below, so nothing here may fail under set -e.
+first_line() {
+  local found
+  found=$(grep -n -m 1 -F -- "$1" "$work/output") || return 0
+  echo "${found%%:*}"
+}
+before=$(first_line 'C   a   f   e 314 201')
+after=$(first_line 'C   a   f 303 251')
 [ -n "$before" ] || { echo "FAIL: the block did not show the decomposed text before the press"; exit 1; }
 [ -n "$after" ] || { echo "FAIL: the block did not show the composed text after the press"; exit 1; }
 [ "$before" -lt "$after" ] || { echo "FAIL: before and after are out of order"; exit 1; }

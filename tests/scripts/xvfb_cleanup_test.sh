@@ -13,7 +13,7 @@ marker="nolv-xvfb-cleanup-$$-$RANDOM"
 leftovers() {
   local pid
   for pid in $(pgrep -x Xvfb || true); do
-    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "NOLV_CLEANUP_MARKER=$marker"; then
+    if grep -qxzF "NOLV_CLEANUP_MARKER=$marker" "/proc/$pid/environ" 2>/dev/null; then
       echo "$pid"
     fi
   done
