@@ -820,6 +820,25 @@ def losing_the_x_server_ends_nolv_with_one_line():
 
 
 @case
+def qt_log_lines_do_not_end_nolv():
+    """Qt's log lines pass through Nolv's watch for a lost X server: while the server is there they
+    are only printed, and presses and the end by SIGTERM go on as usual."""
+    def body(nolv):
+        plain_env = nolv.env
+        nolv.env = lambda: dict(plain_env(), QT_LOGGING_RULES="qt.qpa.*=true")
+        nolv.start()
+        keys = default_press_keys(nolv)
+        set_clipboard("Cafe\u0301".encode())
+        nolv.press(keys)
+        check(clipboard() == (True, "Caf\u00e9".encode()),
+              "clipboard after the press: %r" % (clipboard(),))
+        check(nolv.alive(), "nolv ended:\n" + nolv.log_text())
+        check(re.search(r"^qt\.qpa\.", nolv.log_text(), re.M), "Qt logged nothing:\n" + nolv.log_text())
+        check("X server" not in nolv.log_text(), "nolv said it lost the X server:\n" + nolv.log_text())
+    with_nolv(body)
+
+
+@case
 def startup_time():
     def body(nolv):
         nolv.start()
