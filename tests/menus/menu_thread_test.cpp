@@ -1,55 +1,24 @@
-// Menus belong to the main thread: the framework's menu operations, called from any other thread,
-// raise ThreadAccessingUIException and change nothing; on the main thread they work as ever.
+// Menus belong to the main thread: the framework's menu operations and the application's menu bar
+// and menu handlers, called from any other thread, raise ThreadAccessingUIException and change
+// nothing; on the main thread they work as ever.
 
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "menus/main_menu_bar.h"
 #include "platform/cocoa/ns_application.h"
-#include "platform/framework/exceptions.h"
+#include "platform/framework/application.h"
 #include "platform/framework/menu_bar.h"
 #include "platform/framework/menu_item.h"
 #include "platform/framework/menu_update.h"
+#include "support/ui_thread.h"
 
 namespace nolv::testing {
 namespace {
 
 using framework::MenuItem;
-
-// Runs `work` on a thread of its own and answers what it raised (nullptr when nothing).
-std::exception_ptr OnAnotherThread(const std::function<void()>& work) {
-  std::exception_ptr raised;
-  std::thread([&] {
-    try {
-      work();
-    } catch (...) {
-      raised = std::current_exception();
-    }
-  }).join();
-  return raised;
-}
-
-// The message of a ThreadAccessingUIException; "" when `raised` is nothing or another exception.
-std::string ThreadAccessMessage(const std::exception_ptr& raised) {
-  if (!raised) return "";
-  try {
-    std::rethrow_exception(raised);
-  } catch (const framework::ThreadAccessingUIException& e) {
-    return e.Message;
-  } catch (...) {
-    return "";
-  }
-}
-
-struct Operation {
-  const char* name;  // as the exception names it
-  std::function<void()> call;
-};
 
 TEST(MenuThreadTest, MenuOperationsOffTheMainThreadRaise) {
   // Reached on the main thread; the other thread touches them only through the operation tried.
@@ -59,15 +28,23 @@ TEST(MenuThreadTest, MenuOperationsOffTheMainThreadRaise) {
   MenuItem* const quit = bar._Lookup("FileQuit");
   const std::string text = edit->Text();
   auto extra = std::make_unique<MenuItem>("Extra");
-  const Operation operations[] = {
+  framework::Application app;
+  int handled = 0;
+  const auto handler = [&handled] { return ++handled > 0; };
+  const UIOperation operations[] = {
       {"MenuItem.Constructor", [] { MenuItem item; }},
       {"MenuItem.Name", [&] { static_cast<void>(edit->Name()); }},
       {"MenuItem.Name", [&] { edit->Name("Renamed"); }},
       {"MenuItem.Text", [&] { static_cast<void>(edit->Text()); }},
       {"MenuItem.Text", [&] { edit->Text("Retitled"); }},
+      {"MenuItem.Shortcut", [&] { static_cast<void>(edit->Shortcut()); }},
       {"MenuItem.Shortcut", [&] { edit->Shortcut("Cmd+E"); }},
+      {"MenuItem.ShortcutAssigned", [&] { static_cast<void>(edit->ShortcutAssigned()); }},
+      {"MenuItem.Enabled", [&] { static_cast<void>(edit->Enabled()); }},
       {"MenuItem.Enabled", [&] { edit->Enabled(false); }},
+      {"MenuItem.AutoEnabled", [&] { static_cast<void>(edit->AutoEnabled()); }},
       {"MenuItem.AutoEnabled", [&] { edit->AutoEnabled(false); }},
+      {"MenuItem.Visible", [&] { static_cast<void>(edit->Visible()); }},
       {"MenuItem.Visible", [&] { edit->Visible(false); }},
       {"MenuItem.AddMenu", [&] { help->AddMenu(std::move(extra)); }},
       {"MenuItem.Child", [&] { static_cast<void>(bar.Child("EditMenu")); }},
@@ -78,13 +55,15 @@ TEST(MenuThreadTest, MenuOperationsOffTheMainThreadRaise) {
       {"MenuItem.Action", [&] { quit->Dispatch(); }},
       {"MenuItem.Count", [&] { framework::UpdateMenuTree(bar); }},
       {"MenuBar.NativeMenu", [&] { static_cast<void>(bar.NativeMenu()); }},
+      {"Application.MenuBar", [&] { static_cast<void>(app.MenuBar()); }},
+      {"Application.MenuBar", [&] { app.MenuBar(&bar); }},
+      {"Application._AddMenuHandler", [&] { app._AddMenuHandler("EditRedo", handler); }},
+      {"Application.HasMenuHandler", [&] { static_cast<void>(app.HasMenuHandler("EditUndo")); }},
+      {"Application.HandleMenuCommand", [&] { app.HandleMenuCommand("EditUndo"); }},
   };
-  for (const Operation& operation : operations) {
-    SCOPED_TRACE(operation.name);
-    const std::string message = ThreadAccessMessage(OnAnotherThread(operation.call));
-    EXPECT_EQ(message, std::string(operation.name) +
-                           " was called from a thread other than the main thread.");
-  }
+  // A handler bound on the main thread, for HandleMenuCommand to find if it ran.
+  app._AddMenuHandler("EditUndo", handler);
+  ExpectRaiseOffTheMainThread(operations);
 
   // Nothing changed.
   EXPECT_EQ(edit->Name(), "EditMenu");
@@ -94,12 +73,23 @@ TEST(MenuThreadTest, MenuOperationsOffTheMainThreadRaise) {
   EXPECT_TRUE(edit->AutoEnabled());
   EXPECT_TRUE(edit->Visible());
   EXPECT_EQ(help->Count(), 0);
+  EXPECT_EQ(app.MenuBar(), nullptr);
+  EXPECT_EQ(cocoa::NSApplication::Shared().MainMenu(), nullptr);
+  EXPECT_FALSE(app.HasMenuHandler("EditRedo"));
+  EXPECT_EQ(handled, 0);
 
   // On the main thread the same operations work.
   edit->Text("Retitled");
   EXPECT_EQ(edit->Text(), "Retitled");
   help->AddMenu(std::make_unique<MenuItem>("Extra"));
   EXPECT_EQ(help->Item(0)->Text(), "Extra");
+  app.MenuBar(&bar);
+  EXPECT_EQ(app.MenuBar(), &bar);
+  EXPECT_TRUE(app.HandleMenuCommand("EditUndo"));
+  EXPECT_EQ(handled, 1);
+  app._AddMenuHandler("EditRedo", handler);
+  EXPECT_TRUE(app.HasMenuHandler("EditRedo"));
+  app.MenuBar(nullptr);
 }
 
 // Releasing raises nothing on any thread (a destructor must not): a bar released on another thread

@@ -48,15 +48,23 @@ FolderItem Application::ExecutableFile() const {
   return FolderItem(path);
 }
 
+framework::MenuBar* Application::MenuBar() const {
+  CheckMainThread("Application.MenuBar");
+  return mMenuBar;
+}
+
 void Application::_AddMenuHandler(const std::string& itemName, MenuHandler handler) {
+  CheckMainThread("Application._AddMenuHandler");
   mMenuHandlers[itemName] = std::move(handler);
 }
 
 bool Application::HasMenuHandler(const std::string& itemName) const {
+  CheckMainThread("Application.HasMenuHandler");
   return mMenuHandlers.count(itemName) != 0;
 }
 
 bool Application::HandleMenuCommand(const std::string& itemName) {
+  CheckMainThread("Application.HandleMenuCommand");
   auto it = mMenuHandlers.find(itemName);
   if (it == mMenuHandlers.end() || !it->second) return false;
   // A copy: the handler may rebind its own name while it runs.

@@ -4,6 +4,9 @@
 //
 // It keeps what the program hands it (version data, the menu bar, menu handlers by item name) and
 // dispatches a chosen menu item to the handler bound to the item's name.
+//
+// The menu bar and the menu handlers belong to the main thread: their members raise
+// ThreadAccessingUIException on any other thread (main_thread.h).
 
 #include <functional>
 #include <map>
@@ -52,7 +55,7 @@ class Application {
 
   // The application-wide menu bar; not owned (the program keeps its one instance). Setting it
   // mirrors the bar into the native main menu.
-  framework::MenuBar* MenuBar() const { return mMenuBar; }
+  framework::MenuBar* MenuBar() const;
   void MenuBar(framework::MenuBar* bar);
 
   // The running executable; its Name is the program's file name. Its path comes from the backend,

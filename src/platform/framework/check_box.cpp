@@ -3,8 +3,9 @@
 namespace nolv::framework {
 
 void CheckBox::VisualState(int value) {
+  CheckMainThread("CheckBox.VisualState");
   if (value != Checked && value != Indeterminate) value = Unchecked;
-  Set(&platform::ControlModel::visualState, value);
+  Set("CheckBox.VisualState", &Model::visualState, value);
 }
 
 }  // namespace nolv::framework

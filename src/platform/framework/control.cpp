@@ -4,7 +4,10 @@
 
 namespace nolv::framework {
 
-Control::Control(platform::ControlKind kind) { model_.kind = kind; }
+Control::Control(platform::ControlKind kind) {
+  CheckMainThread("Control.Constructor");
+  model_.kind = kind;
+}
 
 Control::~Control() = default;
 

@@ -1,8 +1,9 @@
 #pragma once
-// The thread that owns the user interface. The framework's user-interface objects (menus first of
-// all) may only be used on the main thread: the process's first thread, recorded when the program
-// loads and again when the runtime starts. Their operations check it and raise
-// ThreadAccessingUIException on any other thread.
+// The thread that owns the user interface. The framework's user-interface objects (the menu bar and
+// menu items, the application's menu handlers, windows and their controls, dialogs) may only be used
+// on the main thread: the process's first thread, recorded when the program loads and again when the
+// runtime starts. Their operations check it and raise ThreadAccessingUIException on any other thread;
+// their destructors do not, since a destructor must not raise.
 
 #include <string_view>
 

@@ -1,10 +1,12 @@
 #include "platform/framework/message_dialog.h"
 
 #include "platform/backend.h"
+#include "platform/framework/main_thread.h"
 
 namespace nolv::framework {
 
 MessageDialogButton* MessageDialog::ShowModal() {
+  CheckMainThread("MessageDialog.ShowModal");
   platform::MessageDialogModel model;
   model.icon = Icon;
   model.title = Title;

@@ -1,6 +1,8 @@
 #pragma once
 // The framework's modal message dialog: an icon, a message, an explanation and up to three buttons.
 // ShowModal blocks until the user presses a button (events keep flowing meanwhile) and answers it.
+// Like every window it belongs to the main thread: ShowModal raises ThreadAccessingUIException on any
+// other thread.
 
 #include <string>
 

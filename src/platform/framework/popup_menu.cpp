@@ -5,9 +5,12 @@
 
 namespace nolv::framework {
 
-std::string PopupMenu::InitialValue() const { return Join(State().rows, "\r"); }
+std::string PopupMenu::InitialValue() const {
+  return Join(Get("PopupMenu.InitialValue", &Model::rows), "\r");
+}
 
 void PopupMenu::InitialValue(std::string_view text) {
+  CheckMainThread("PopupMenu.InitialValue");
   std::vector<std::string> rows;
   std::string row;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -28,11 +31,13 @@ void PopupMenu::InitialValue(std::string_view text) {
 }
 
 void PopupMenu::ListIndex(int row) {
+  CheckMainThread("PopupMenu.ListIndex");
   if (row < -1 || row >= ListCount()) row = -1;
-  Set(&platform::ControlModel::listIndex, row);
+  Set("PopupMenu.ListIndex", &Model::listIndex, row);
 }
 
 std::string PopupMenu::List(int row) const {
+  CheckMainThread("PopupMenu.List");
   if (row < 0 || row >= ListCount()) {
     throw OutOfBoundsException("Row " + Str(row) + " of pop-up menu '" + Name() + "' does not exist.");
   }
@@ -40,16 +45,19 @@ std::string PopupMenu::List(int row) const {
 }
 
 std::string PopupMenu::Text() const {
+  CheckMainThread("PopupMenu.Text");
   const int row = ListIndex();
   return row < 0 ? std::string() : State().rows[static_cast<std::size_t>(row)];
 }
 
 void PopupMenu::AddRow(std::string text) {
+  CheckMainThread("PopupMenu.AddRow");
   MutableState().rows.push_back(std::move(text));
   Changed();
 }
 
 void PopupMenu::DeleteAllRows() {
+  CheckMainThread("PopupMenu.DeleteAllRows");
   platform::ControlModel& state = MutableState();
   state.rows.clear();
   state.listIndex = -1;

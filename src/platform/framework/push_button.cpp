@@ -5,6 +5,7 @@
 namespace nolv::framework {
 
 void PushButton::Push() {
+  CheckMainThread("PushButton.Push");
   if (!Enabled() || !Visible() || (Window() != nullptr && Window()->IsClosed())) return;
   Event_Action();
 }

@@ -12,18 +12,21 @@ class PushButton : public Control {
 
   PushButton() : Control(platform::ControlKind::PushButton) {}
 
-  const std::string& Caption() const { return State().caption; }
-  void Caption(std::string value) { Set(&platform::ControlModel::caption, std::move(value)); }
+  const std::string& Caption() const { return Get("PushButton.Caption", &Model::caption); }
+  void Caption(std::string value) { Set("PushButton.Caption", &Model::caption, std::move(value)); }
   // The default button answers Return, the cancel button Escape.
-  bool Default() const { return State().isDefault; }
-  void Default(bool value) { Set(&platform::ControlModel::isDefault, value); }
-  bool Cancel() const { return State().isCancel; }
-  void Cancel(bool value) { Set(&platform::ControlModel::isCancel, value); }
-  int MacButtonStyle() const { return State().macButtonStyle; }
-  void MacButtonStyle(int value) { Set(&platform::ControlModel::macButtonStyle, value); }
+  bool Default() const { return Get("PushButton.Default", &Model::isDefault); }
+  void Default(bool value) { Set("PushButton.Default", &Model::isDefault, value); }
+  bool Cancel() const { return Get("PushButton.Cancel", &Model::isCancel); }
+  void Cancel(bool value) { Set("PushButton.Cancel", &Model::isCancel, value); }
+  int MacButtonStyle() const { return Get("PushButton.MacButtonStyle", &Model::macButtonStyle); }
+  void MacButtonStyle(int value) { Set("PushButton.MacButtonStyle", &Model::macButtonStyle, value); }
 
   // Binds the Action event to a handler, replacing the one bound before (an empty one unbinds).
-  void BindAction(ActionHandler handler) { action_ = std::move(handler); }
+  void BindAction(ActionHandler handler) {
+    CheckMainThread("PushButton.BindAction");
+    action_ = std::move(handler);
+  }
   // Presses the button: raises Action, which runs the bound handler with this button. A disabled or
   // invisible button, or one of a closed window, does nothing. What the handler raises propagates.
   void Push();

@@ -14,13 +14,16 @@
 
 namespace nolv::framework {
 
-Window::Window()
-    : handle_(std::make_unique<cocoa::NSWindow>([this] { return peer_ ? peer_->ScreenId() : -1; })) {}
+Window::Window() {
+  CheckMainThread("Window.Constructor");
+  handle_ = std::make_unique<cocoa::NSWindow>([this] { return peer_ ? peer_->ScreenId() : -1; });
+}
 
 // The peer goes first: it may still hold the controls' native side.
 Window::~Window() { peer_.reset(); }
 
 void Window::Constructor() {
+  CheckMainThread("Window.Constructor");
   if (constructed_) return;
   constructed_ = true;
   Layout();
@@ -30,9 +33,10 @@ void Window::Constructor() {
   if (visible_ && !closed_) peer_->Show();
 }
 
-void Window::Title(std::string value) { SetWindowValue(&platform::WindowModel::title, std::move(value)); }
+void Window::Title(std::string value) { Set("Window.Title", &Model::title, std::move(value)); }
 
 void Window::MenuBar(class MenuBar* value) {
+  CheckMainThread("Window.MenuBar");
   if (menuBar_ == value) return;
   menuBar_ = value;
   if (peer_) PushMenuBar();
@@ -40,10 +44,25 @@ void Window::MenuBar(class MenuBar* value) {
 
 void Window::PushMenuBar() { peer_->SetMenuBar(menuBar_ != nullptr ? menuBar_->NativeMenu() : nullptr); }
 
-int Window::Width() const { return peer_ ? TruncateToInt(peer_->Frame().width) : model_.width; }
-int Window::Height() const { return peer_ ? TruncateToInt(peer_->Frame().height) : model_.height; }
-void Window::Width(int value) { ResizeContent(value, Height()); }
-void Window::Height(int value) { ResizeContent(Width(), value); }
+int Window::Width() const {
+  CheckMainThread("Window.Width");
+  return peer_ ? TruncateToInt(peer_->Frame().width) : model_.width;
+}
+
+int Window::Height() const {
+  CheckMainThread("Window.Height");
+  return peer_ ? TruncateToInt(peer_->Frame().height) : model_.height;
+}
+
+void Window::Width(int value) {
+  CheckMainThread("Window.Width");
+  ResizeContent(value, Height());
+}
+
+void Window::Height(int value) {
+  CheckMainThread("Window.Height");
+  ResizeContent(Width(), value);
+}
 
 void Window::ResizeContent(int width, int height) {
   model_.width = width;
@@ -59,12 +78,13 @@ void Window::ResizeContent(int width, int height) {
   }
 }
 
-void Window::MinWidth(int value) { SetWindowValue(&platform::WindowModel::minWidth, value); }
-void Window::MinHeight(int value) { SetWindowValue(&platform::WindowModel::minHeight, value); }
-void Window::MaximumWidth(int value) { SetWindowValue(&platform::WindowModel::maxWidth, value); }
-void Window::MaximumHeight(int value) { SetWindowValue(&platform::WindowModel::maxHeight, value); }
+void Window::MinWidth(int value) { Set("Window.MinWidth", &Model::minWidth, value); }
+void Window::MinHeight(int value) { Set("Window.MinHeight", &Model::minHeight, value); }
+void Window::MaximumWidth(int value) { Set("Window.MaximumWidth", &Model::maxWidth, value); }
+void Window::MaximumHeight(int value) { Set("Window.MaximumHeight", &Model::maxHeight, value); }
 
 void Window::Visible(bool value) {
+  CheckMainThread("Window.Visible");
   if (visible_ == value) return;
   visible_ = value;
   if (!peer_ || closed_) return;
@@ -76,6 +96,7 @@ void Window::Visible(bool value) {
 }
 
 RealRect Window::Bounds() const {
+  CheckMainThread("Window.Bounds");
   if (peer_) {
     const platform::WindowFrame frame = peer_->Frame();
     return RealRect(frame.left, frame.top, frame.width, frame.height);
@@ -87,6 +108,7 @@ RealRect Window::Bounds() const {
 }
 
 void Window::Bounds(const RealRect& bounds) {
+  CheckMainThread("Window.Bounds");
   platform::WindowFrame frame;
   frame.left = bounds.Left();
   frame.top = bounds.Top();
@@ -101,9 +123,13 @@ void Window::Bounds(const RealRect& bounds) {
   }
 }
 
-cocoa::id Window::Handle() const { return handle_.get(); }
+cocoa::id Window::Handle() const {
+  CheckMainThread("Window.Handle");
+  return handle_.get();
+}
 
 void Window::Show() {
+  CheckMainThread("Window.Show");
   if (closed_) return;
   visible_ = true;
   EnsurePeer();
@@ -111,13 +137,17 @@ void Window::Show() {
 }
 
 void Window::Close() {
+  CheckMainThread("Window.Close");
   if (closed_) return;
   closed_ = true;
   visible_ = false;
   if (peer_) peer_->Close();
 }
 
-bool Window::IsFrontmost() const { return peer_ && !closed_ && peer_->IsFrontmost(); }
+bool Window::IsFrontmost() const {
+  CheckMainThread("Window.IsFrontmost");
+  return peer_ && !closed_ && peer_->IsFrontmost();
+}
 
 void Window::AddControl(std::unique_ptr<class Control> control, std::string name) {
   if (ControlNamed(name) != nullptr) {
@@ -130,6 +160,7 @@ void Window::AddControl(std::unique_ptr<class Control> control, std::string name
 }
 
 Control* Window::ControlNamed(std::string_view name) const {
+  CheckMainThread("Window.ControlNamed");
   for (const auto& control : controls_) {
     if (control->Name() == name) return control.get();
   }
@@ -137,6 +168,7 @@ Control* Window::ControlNamed(std::string_view name) const {
 }
 
 Control& Window::ControlAt(int index) const {
+  CheckMainThread("Window.ControlAt");
   if (index < 0 || index >= ControlCount()) {
     throw OutOfBoundsException("Control " + Str(index) + " does not exist.");
   }
@@ -144,6 +176,7 @@ Control& Window::ControlAt(int index) const {
 }
 
 void Window::_ControlChanged(const class Control& control) {
+  CheckMainThread("Window._ControlChanged");
   if (peer_ && !closed_) peer_->UpdateControl(control.State());
 }
 

@@ -6,6 +6,9 @@
 // Construction runs in two phases because events are virtual: make the object, then call
 // Constructor() (NewWindow<T>() does both), which raises Layout, then CreateControls, then creates the
 // native window with its controls and raises Open, and finally shows the window when Visible is true.
+//
+// Windows belong to the main thread: every public member but the destructor raises
+// ThreadAccessingUIException, naming itself ("Window.Title"), on any other thread.
 
 #include <memory>
 #include <string>
@@ -15,6 +18,7 @@
 
 #include "platform/cocoa/objc.h"
 #include "platform/framework/control.h"
+#include "platform/framework/main_thread.h"
 #include "platform/framework/real_rect.h"
 #include "platform/services/window_service.h"
 
@@ -37,10 +41,13 @@ class Window : private platform::WindowPeerClient {
   void Constructor();
 
   // --- Properties -------------------------------------------------------------------------------
-  const std::string& Title() const { return model_.title; }
+  const std::string& Title() const { return Get("Window.Title", &Model::title); }
   void Title(std::string value);
   // The window's menu bar; not owned (the application's menu bar outlives its windows).
-  class MenuBar* MenuBar() const { return menuBar_; }
+  class MenuBar* MenuBar() const {
+    CheckMainThread("Window.MenuBar");
+    return menuBar_;
+  }
   void MenuBar(class MenuBar* value);
 
   // Content size in points. While the native window exists they read what the system has.
@@ -48,54 +55,69 @@ class Window : private platform::WindowPeerClient {
   void Width(int value);
   int Height() const;
   void Height(int value);
-  int MinWidth() const { return model_.minWidth; }
+  int MinWidth() const { return Get("Window.MinWidth", &Model::minWidth); }
   void MinWidth(int value);
-  int MinHeight() const { return model_.minHeight; }
+  int MinHeight() const { return Get("Window.MinHeight", &Model::minHeight); }
   void MinHeight(int value);
-  int MinimumWidth() const { return MinWidth(); }
-  void MinimumWidth(int value) { MinWidth(value); }
-  int MinimumHeight() const { return MinHeight(); }
-  void MinimumHeight(int value) { MinHeight(value); }
-  int MaximumWidth() const { return model_.maxWidth; }
+  int MinimumWidth() const { return Get("Window.MinimumWidth", &Model::minWidth); }
+  void MinimumWidth(int value) { Set("Window.MinimumWidth", &Model::minWidth, value); }
+  int MinimumHeight() const { return Get("Window.MinimumHeight", &Model::minHeight); }
+  void MinimumHeight(int value) { Set("Window.MinimumHeight", &Model::minHeight, value); }
+  int MaximumWidth() const { return Get("Window.MaximumWidth", &Model::maxWidth); }
   void MaximumWidth(int value);
-  int MaximumHeight() const { return model_.maxHeight; }
+  int MaximumHeight() const { return Get("Window.MaximumHeight", &Model::maxHeight); }
   void MaximumHeight(int value);
 
-  int Type() const { return model_.type; }
-  void Type(int value) { SetWindowValue(&platform::WindowModel::type, value); }
-  bool HasCloseButton() const { return model_.hasCloseButton; }
-  void HasCloseButton(bool value) { SetWindowValue(&platform::WindowModel::hasCloseButton, value); }
-  bool HasMaximizeButton() const { return model_.hasMaximizeButton; }
-  void HasMaximizeButton(bool value) { SetWindowValue(&platform::WindowModel::hasMaximizeButton, value); }
-  bool HasMinimizeButton() const { return model_.hasMinimizeButton; }
-  void HasMinimizeButton(bool value) { SetWindowValue(&platform::WindowModel::hasMinimizeButton, value); }
-  bool HasFullScreenButton() const { return model_.hasFullScreenButton; }
+  int Type() const { return Get("Window.Type", &Model::type); }
+  void Type(int value) { Set("Window.Type", &Model::type, value); }
+  bool HasCloseButton() const { return Get("Window.HasCloseButton", &Model::hasCloseButton); }
+  void HasCloseButton(bool value) { Set("Window.HasCloseButton", &Model::hasCloseButton, value); }
+  bool HasMaximizeButton() const { return Get("Window.HasMaximizeButton", &Model::hasMaximizeButton); }
+  void HasMaximizeButton(bool value) {
+    Set("Window.HasMaximizeButton", &Model::hasMaximizeButton, value);
+  }
+  bool HasMinimizeButton() const { return Get("Window.HasMinimizeButton", &Model::hasMinimizeButton); }
+  void HasMinimizeButton(bool value) {
+    Set("Window.HasMinimizeButton", &Model::hasMinimizeButton, value);
+  }
+  bool HasFullScreenButton() const {
+    return Get("Window.HasFullScreenButton", &Model::hasFullScreenButton);
+  }
   void HasFullScreenButton(bool value) {
-    SetWindowValue(&platform::WindowModel::hasFullScreenButton, value);
+    Set("Window.HasFullScreenButton", &Model::hasFullScreenButton, value);
   }
-  bool Resizeable() const { return model_.resizeable; }
-  void Resizeable(bool value) { SetWindowValue(&platform::WindowModel::resizeable, value); }
-  bool Composite() const { return model_.composite; }
-  void Composite(bool value) { SetWindowValue(&platform::WindowModel::composite, value); }
-  int MacProcID() const { return model_.macProcID; }
-  void MacProcID(int value) { SetWindowValue(&platform::WindowModel::macProcID, value); }
-  bool FullScreen() const { return model_.fullScreen; }
-  void FullScreen(bool value) { SetWindowValue(&platform::WindowModel::fullScreen, value); }
-  int DefaultLocation() const { return model_.defaultLocation; }
-  void DefaultLocation(int value) { SetWindowValue(&platform::WindowModel::defaultLocation, value); }
-  bool HasBackgroundColor() const { return model_.hasBackgroundColor; }
-  void HasBackgroundColor(bool value) { SetWindowValue(&platform::WindowModel::hasBackgroundColor, value); }
-  platform::Rgb BackgroundColor() const { return model_.backgroundColor; }
+  bool Resizeable() const { return Get("Window.Resizeable", &Model::resizeable); }
+  void Resizeable(bool value) { Set("Window.Resizeable", &Model::resizeable, value); }
+  bool Composite() const { return Get("Window.Composite", &Model::composite); }
+  void Composite(bool value) { Set("Window.Composite", &Model::composite, value); }
+  int MacProcID() const { return Get("Window.MacProcID", &Model::macProcID); }
+  void MacProcID(int value) { Set("Window.MacProcID", &Model::macProcID, value); }
+  bool FullScreen() const { return Get("Window.FullScreen", &Model::fullScreen); }
+  void FullScreen(bool value) { Set("Window.FullScreen", &Model::fullScreen, value); }
+  int DefaultLocation() const { return Get("Window.DefaultLocation", &Model::defaultLocation); }
+  void DefaultLocation(int value) { Set("Window.DefaultLocation", &Model::defaultLocation, value); }
+  bool HasBackgroundColor() const {
+    return Get("Window.HasBackgroundColor", &Model::hasBackgroundColor);
+  }
+  void HasBackgroundColor(bool value) {
+    Set("Window.HasBackgroundColor", &Model::hasBackgroundColor, value);
+  }
+  platform::Rgb BackgroundColor() const {
+    return Get("Window.BackgroundColor", &Model::backgroundColor);
+  }
   void BackgroundColor(platform::Rgb value) {
-    SetWindowValue(&platform::WindowModel::backgroundColor, value);
+    Set("Window.BackgroundColor", &Model::backgroundColor, value);
   }
-  bool MenuBarVisible() const { return model_.menuBarVisible; }
-  void MenuBarVisible(bool value) { SetWindowValue(&platform::WindowModel::menuBarVisible, value); }
-  bool LiveResize() const { return model_.liveResize; }
-  void LiveResize(bool value) { SetWindowValue(&platform::WindowModel::liveResize, value); }
+  bool MenuBarVisible() const { return Get("Window.MenuBarVisible", &Model::menuBarVisible); }
+  void MenuBarVisible(bool value) { Set("Window.MenuBarVisible", &Model::menuBarVisible, value); }
+  bool LiveResize() const { return Get("Window.LiveResize", &Model::liveResize); }
+  void LiveResize(bool value) { Set("Window.LiveResize", &Model::liveResize, value); }
 
   // Whether the window is to be seen. Setting it shows or hides the native window once it exists.
-  bool Visible() const { return visible_; }
+  bool Visible() const {
+    CheckMainThread("Window.Visible");
+    return visible_;
+  }
   void Visible(bool value);
 
   // The content area in screen coordinates, read as a new rectangle every time (changing the copy
@@ -108,17 +130,26 @@ class Window : private platform::WindowPeerClient {
   cocoa::id Handle() const;
 
   // Everything the native window shows, as last set.
-  const platform::WindowModel& State() const { return model_; }
+  const platform::WindowModel& State() const {
+    CheckMainThread("Window.State");
+    return model_;
+  }
 
   // --- Operations -------------------------------------------------------------------------------
   // Makes the window visible and frontmost, also when it is open already. A closed window stays
   // closed.
   void Show();
-  void Hide() { Visible(false); }
+  void Hide() {
+    CheckMainThread("Window.Hide");
+    Visible(false);
+  }
   // Closes the window for good. The object and its controls live on (their owner releases them), but
   // nothing is shown any more. Closing twice does nothing.
   void Close();
-  bool IsClosed() const { return closed_; }
+  bool IsClosed() const {
+    CheckMainThread("Window.IsClosed");
+    return closed_;
+  }
   // True while the window is the frontmost, focused window.
   bool IsFrontmost() const;
 
@@ -127,6 +158,7 @@ class Window : private platform::WindowPeerClient {
   // RuntimeException when the window has a control of that name already.
   template <class T>
   T& NewControl(std::string name) {
+    CheckMainThread("Window.NewControl");
     auto control = std::make_unique<T>();
     T& added = *control;
     AddControl(std::move(control), std::move(name));
@@ -134,7 +166,10 @@ class Window : private platform::WindowPeerClient {
   }
   // The control registered under `name`; nullptr when there is none.
   Control* ControlNamed(std::string_view name) const;
-  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  int ControlCount() const {
+    CheckMainThread("Window.ControlCount");
+    return static_cast<int>(controls_.size());
+  }
   // Controls in creation order; raises OutOfBoundsException for a number that is no control.
   class Control& ControlAt(int index) const;
 
@@ -150,8 +185,18 @@ class Window : private platform::WindowPeerClient {
   virtual void Event_Open() {}
 
  private:
+  using Model = platform::WindowModel;
+
+  // One value, read by the member named `operation`.
+  template <class T>
+  const T& Get(std::string_view operation, T Model::*field) const {
+    CheckMainThread(operation);
+    return model_.*field;
+  }
+  // Sets one value for the member named `operation`; the native window shows it when it differs.
   template <class T, class V>
-  void SetWindowValue(T platform::WindowModel::*field, V value) {
+  void Set(std::string_view operation, T Model::*field, V value) {
+    CheckMainThread(operation);
     if (model_.*field == value) return;
     model_.*field = value;
     if (peer_) peer_->Update(model_);

@@ -37,6 +37,8 @@ struct WindowModel {
   Rgb backgroundColor = 0xFFFFFF;
   bool menuBarVisible = true;
   bool liveResize = true;
+
+  bool operator==(const WindowModel&) const = default;
 };
 
 enum class ControlKind { PushButton, CheckBox, PopupMenu, Separator, Label };
@@ -81,6 +83,8 @@ struct ControlModel {
   Rgb textColor = 0x000000;
   // Data binding names; stored, not used.
   std::string dataSource, dataField;
+
+  bool operator==(const ControlModel&) const = default;
 };
 
 }  // namespace nolv::platform
