@@ -407,16 +407,24 @@ def text_that_is_not_utf8_is_left_alone():
 
 class ClipboardOwner:
     """Another application owning the clipboard with data in chosen targets, which tells what it was
-    asked for (tests/e2e/clipboard_owner.cpp); `silent`, it never answers."""
+    asked for (tests/e2e/clipboard_owner.cpp); `silent`, it never answers. `options` are the owner's
+    own (--refuse TARGET, --incr CHUNK MS, ...)."""
 
     PATH = os.environ.get("NOLV_CLIPBOARD_OWNER") or os.path.join(os.path.dirname(NOLV), "..", "tests",
                                                                   "nolv_clipboard_owner")
 
-    def __init__(self, offered, silent=False):
+    def __init__(self, offered, silent=False, options=()):
         check(os.access(self.PATH, os.X_OK), "no clipboard owner program at %s" % self.PATH)
         self.log = tempfile.NamedTemporaryFile(prefix="nolv-owner-")
-        args = [self.PATH] + (["--silent"] if silent else [])
-        for target, data in offered:
+        self.files = tempfile.mkdtemp(prefix="nolv-owner-data-")
+        args = [self.PATH] + (["--silent"] if silent else []) + list(options)
+        for number, (target, data) in enumerate(offered):
+            # NUL bytes and long data cannot be arguments: the owner reads them from a file.
+            if b"\0" in data or len(data) > 65536 or data.startswith(b"@"):
+                path = os.path.join(self.files, str(number))
+                with open(path, "wb") as f:
+                    f.write(data)
+                data = b"@" + path.encode()
             args += [target.encode(), data]
         self.process = subprocess.Popen(args, stdout=self.log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 10
@@ -435,20 +443,27 @@ class ClipboardOwner:
     def lost(self):
         return "lost" in self.lines()
 
+    def hurry(self):
+        """An owner started with --incr sends the rest of every transfer without pauses."""
+        self.process.send_signal(signal.SIGUSR1)
+
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(timeout=10)
         self.log.close()
+        shutil.rmtree(self.files, ignore_errors=True)
 
 
 @case
 def only_plain_text_counts_as_text():
     decomposed = "Cafe\u0301 nai\u0308ve".encode()
     composed = "Caf\u00e9 na\u00efve".encode()
+    wide = "Cafe\u0301 \u65e5\u672c \u03a9mega".encode()
+    wide_composed = unicodedata.normalize("NFC", wide.decode()).encode()
     cases = [
         # (what, targets the owner offers, plain text target asked for, text after the press: None
-        # when the clipboard must stay with its owner)
+        # when the clipboard must stay with its owner[, the owner's options])
         ("a list of files", [("text/uri-list", b"file:///tmp/a%CC%81\r\n")], None, None),
         ("an image", [("image/png", b"\x89PNG\r\n\x1a\n")], None, None),
         ("styled text alone", [("text/html", b"<p>" + decomposed + b"</p>")], None, None),
@@ -459,14 +474,28 @@ def only_plain_text_counts_as_text():
          "caf\u00e9 na\u00efve".encode()),
         ("text/plain;charset=utf-8 alone", [("text/plain;charset=utf-8", decomposed)],
          "text/plain;charset=utf-8", composed),
+        ("text/plain;charset=UTF-8, in capitals", [("text/plain;charset=UTF-8", decomposed)],
+         "text/plain;charset=UTF-8", composed),
+        # STRING turns what lies beyond Latin-1 into "?".
+        ("STRING listed ahead of UTF8_STRING", [("STRING", b"Cafe? ??"), ("UTF8_STRING", wide)],
+         "UTF8_STRING", wide_composed),
+        ("UTF8_STRING that ends in NUL", [("UTF8_STRING", decomposed + b"\0")], "UTF8_STRING", composed),
+        ("UTF8_STRING listed but refused", [("STRING", b"caf\xe9")], "STRING", "caf\u00e9".encode(),
+         ["--refuse", "UTF8_STRING"]),
+        ("the TARGETS list typed TARGETS", [("UTF8_STRING", decomposed)], "UTF8_STRING", composed,
+         ["--targets-typed-targets"]),
+        # Older toolkits: the owner serves the text in COMPOUND_TEXT and TEXT, and a lossy STRING.
+        ("COMPOUND_TEXT, TEXT and STRING",
+         [("COMPOUND_TEXT", wide), ("TEXT", wide), ("STRING", b"Cafe? ?? ?mega")], "COMPOUND_TEXT",
+         wide_composed),
     ]
 
     def body(nolv):
         nolv.start()
         keys = default_press_keys(nolv)
         problems = []
-        for what, offered, target, expected in cases:
-            owner = ClipboardOwner(offered)
+        for what, offered, target, expected, *options in cases:
+            owner = ClipboardOwner(offered, options=options[0] if options else ())
             try:
                 nolv.press(keys)
                 if expected is None:
@@ -487,23 +516,78 @@ def only_plain_text_counts_as_text():
     with_nolv(body)
 
 
+def said_on_stderr(log):
+    """nolv's own lines on stderr other than its trace (Qt's warnings are not counted)."""
+    return [line for line in log.splitlines()
+            if line.startswith("nolv: ") and not re.match(r"nolv: \[[0-9.]+\] ", line)]
+
+
+def dimmed_ms(log):
+    """How long the last press kept the display dimmed between its two fades."""
+    return float(re.findall(r"\[([0-9.]+)\] fade from 850 to 1000 begins", log)[-1]) - \
+        float(re.findall(r"\[([0-9.]+)\] fade to 850 ends", log)[-1])
+
+
 @case
 def owner_that_never_answers_dims_for_one_timeout():
+    # Each text target would cost a wait of its own if the owner were asked again after one ran out.
+    offered = [("UTF8_STRING", b"e\xcc\x81"), ("text/plain;charset=utf-8", b"e\xcc\x81"), ("STRING", b"e")]
+    for what, option in (("never answers", "--silent"),
+                         ("answers TARGETS, then stalls", "--silent-after-targets")):
+        def body(nolv, option=option, what=what):
+            nolv.start()
+            keys = default_press_keys(nolv)
+            owner = ClipboardOwner(offered, options=[option])
+            try:
+                nolv.press(keys)
+                check(not owner.lost(), "the clipboard was taken from its owner")
+            finally:
+                owner.stop()
+            log = nolv.log_text()
+            dimmed = dimmed_ms(log)
+            FIGURES["dimmed by an owner that %s" % what] = "%.0f ms" % dimmed
+            # Nolv waits 5 s for an owner; a second wait would keep the display dimmed 10 s.
+            check(dimmed < 7500, "the display stayed dimmed %.0f ms" % dimmed)
+            check(len(said_on_stderr(log)) == 1, "nolv said %r" % said_on_stderr(log))
+            check(nolv.alive(), "nolv ended")
+        try:
+            with_nolv(body)
+        except Failure as failure:
+            raise Failure("an owner that %s: %s" % (what, failure))
+
+
+def trickled_text():
+    """240 KB of decomposed text, for an owner that sends it 4 KB every 1.5 s: 90 s in all."""
+    unit = "Cafe\u0301 nai\u0308ve \u65e5\u672c\n".encode()
+    return unit * ((240 << 10) // len(unit))
+
+
+TRICKLE = ["--incr", "4096", "1500"]
+
+
+@case
+def owner_that_trickles_dims_for_the_read_limit():
     def body(nolv):
+        set_identity_gamma()
         nolv.start()
         keys = default_press_keys(nolv)
-        owner = ClipboardOwner([("UTF8_STRING", b"e\xcc\x81")], silent=True)
+        original = trickled_text()
+        owner = ClipboardOwner([("UTF8_STRING", original)], options=TRICKLE)
         try:
-            nolv.press(keys)
+            # Each chunk comes well within the 5 s wait: only the limit of the whole read ends it.
+            nolv.press(keys, expect_done=False)
+            nolv.wait_for(r"fade to 1000 ends", timeout=45.0)
             check(not owner.lost(), "the clipboard was taken from its owner")
+            owner.hurry()
+            check(clipboard() == (True, original), "the owner no longer serves its text")
         finally:
             owner.stop()
         log = nolv.log_text()
-        dimmed = float(re.findall(r"\[([0-9.]+)\] fade from 850 to 1000 begins", log)[-1]) - \
-            float(re.findall(r"\[([0-9.]+)\] fade to 850 ends", log)[-1])
-        FIGURES["dimmed by an owner that never answers"] = "%.0f ms" % dimmed
-        # Nolv waits 5 s for an owner; a second wait would keep the display dimmed 10 s.
-        check(dimmed < 7500, "the display stayed dimmed %.0f ms" % dimmed)
+        dimmed = dimmed_ms(log)
+        FIGURES["dimmed by an owner that sends 4 KB every 1.5 s"] = "%.0f ms" % dimmed
+        check(25000 < dimmed < 31500, "the display stayed dimmed %.0f ms" % dimmed)
+        check(len(said_on_stderr(log)) == 1, "nolv said %r" % said_on_stderr(log))
+        check(brightness() == 1.0, "gamma left at %s" % brightness())
         check(nolv.alive(), "nolv ended")
     with_nolv(body)
 
@@ -693,41 +777,65 @@ def sigterm_during_a_press_restores_the_gamma():
 
 
 def signal_during_a_press(signo, moment):
-    """Sends `signo` while a press is at `moment`: "fade-down" or "alert open"."""
+    """Sends `signo` while a press is at `moment`: "fade-down", "alert open" or "trickling read" (1 s
+    into the read of an owner that sends its text a little at a time)."""
     nolv = Nolv()
+    owner = None
     try:
         set_identity_gamma()
         nolv.start()
         keys = default_press_keys(nolv)
         # Warnings are on by default: q + U+0301 brings the alert, Cafe + U+0301 would be written back.
-        original = ("q\u0301" if moment == "alert open" else "Cafe\u0301").encode()
-        set_clipboard(original)
+        if moment == "trickling read":
+            original = trickled_text()
+            owner = ClipboardOwner([("UTF8_STRING", original)], options=TRICKLE)
+        else:
+            original = ("q\u0301" if moment == "alert open" else "Cafe\u0301").encode()
+            set_clipboard(original)
         xdotool("key", keys)
         if moment == "alert open":
             check(find_window("Nolv") is not None, "no alert window appeared:\n" + nolv.log_text())
+        elif moment == "trickling read":
+            deadline = time.monotonic() + 10
+            while owner.requests("UTF8_STRING") == 0:
+                check(time.monotonic() < deadline, "nolv did not ask for the text")
+                time.sleep(0.02)
+            time.sleep(1.0)
         else:
             nolv.wait_for(r"fade from 1000 to 850 begins")
             time.sleep(0.4)
         dimmed = brightness()
         check(dimmed is not None and dimmed < 1.0, "display not dimmed: %s" % dimmed)
         signalled_at = len(nolv.log_text())
+        sent = time.monotonic()
         nolv.process.send_signal(signo)
         status = nolv.process.wait(timeout=10)
+        took = time.monotonic() - sent
+        if moment == "trickling read":
+            FIGURES["%s 1 s into a trickling read, to exit" % signal.Signals(signo).name] = "%.0f ms" % (took * 1e3)
+        check(took < 1.0, "nolv ended %.1f s after the signal" % took)
         check(status == 128 + signo, "exit status %s" % status)
         after = nolv.log_text()[signalled_at:]
         check("clipboard" not in after and "unhandled" not in after,
               "the press went on after the signal:\n" + after)
-        # xclip still owns the clipboard: had Nolv taken it, it would have gone with Nolv.
-        check(clipboard() == (True, original), "clipboard after the signal: %r" % (clipboard(),))
+        # The owner still has the clipboard: had Nolv taken it, it would have gone with Nolv.
+        if owner is not None:
+            check(not owner.lost(), "the clipboard was taken from its owner")
+            owner.hurry()
+        check(clipboard() == (True, original), ("clipboard after the signal: %r" % (clipboard(),))[:300])
         check(brightness() == 1.0, "gamma left at %s" % brightness())
     finally:
         nolv.stop()
+        if owner is not None:
+            owner.stop()
 
 
 @case
 def a_signal_during_a_press_leaves_the_clipboard_to_its_owner():
     for signo, moment in ((signal.SIGTERM, "fade-down"), (signal.SIGINT, "fade-down"),
-                          (signal.SIGHUP, "fade-down"), (signal.SIGTERM, "alert open")):
+                          (signal.SIGHUP, "fade-down"), (signal.SIGTERM, "alert open"),
+                          (signal.SIGTERM, "trickling read"), (signal.SIGINT, "trickling read"),
+                          (signal.SIGHUP, "trickling read")):
         try:
             signal_during_a_press(signo, moment)
         except Failure as failure:

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 
 #include "platform/qt/qt_signal_watch.h"
@@ -15,8 +16,10 @@
 namespace nolv::qt {
 
 namespace {
-// How long a press waits for the clipboard's owner to answer, as Qt waits for it.
+// How long a press waits for each answer of the clipboard's owner, as Qt waits for it, and for the
+// whole read: the display stays dimmed meanwhile.
 constexpr std::chrono::seconds kOwnerTimeout{5};
+constexpr std::chrono::seconds kReadLimit{30};
 
 QClipboard* Clipboard() {
   return QCoreApplication::instance() != nullptr ? QGuiApplication::clipboard() : nullptr;
@@ -48,7 +51,13 @@ std::vector<platform::PasteboardItemData> QtPasteboard::Items() {
       text = data->text().toUtf8().toStdString();
     }
   } else {
-    text = ReadClipboardPlainText(kOwnerTimeout);
+    // A signal ends every wait of the read at once, and the press with it (below).
+    ClipboardPlainText read = ReadClipboardPlainText(
+        {kOwnerTimeout, kReadLimit, QtSignalWatch::WakeFd(), [] { return QtSignalWatch::Arrived(); }});
+    if (!read.problem.empty() && !QtSignalWatch::Arrived()) {
+      std::cerr << "nolv: " << read.problem << std::endl;
+    }
+    text = std::move(read.text);
   }
   // The read may have waited for the owner: a signal that came meanwhile ends the press here.
   QtSignalWatch::InterruptIfArrived();

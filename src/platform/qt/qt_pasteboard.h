@@ -11,8 +11,10 @@ class QtPasteboard : public platform::PasteboardService {
  public:
   // One item with the plain-text type when the clipboard offers plain text (a list of files, styled
   // text alone or an image is none): the bytes the owner sent, as they are (text that is not UTF-8 is
-  // not repaired here, so that callers can leave it alone). One transfer, and at most one wait for an
-  // owner that does not answer.
+  // not repaired here, so that callers can leave it alone). One transfer, at most one wait for an
+  // owner that does not answer and 30 s for the whole read; an owner that gives no text in time keeps
+  // the clipboard, with one line on stderr. A signal during the read raises
+  // framework::EventInterrupted at once.
   std::vector<platform::PasteboardItemData> Items() override;
   long ClearContents() override;
   // Writes the plain text of the first item that has one, offered as UTF8_STRING, text/plain and the

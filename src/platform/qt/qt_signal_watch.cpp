@@ -59,6 +59,8 @@ void QtSignalWatch::InterruptIfArrived() {
   if (Arrived()) throw framework::EventInterrupted{};
 }
 
+int QtSignalWatch::WakeFd() { return g_pipe[0]; }
+
 void QtSignalWatch::Drain() {
   unsigned char byte = 0;
   while (read(g_pipe[0], &byte, 1) == 1) {

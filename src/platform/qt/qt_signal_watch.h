@@ -26,6 +26,9 @@ class QtSignalWatch {
   // step of a press (a clipboard read or write, a dialog) call it first, so that a press the signal
   // interrupts goes no further: the clipboard keeps its owner and no alert comes up.
   static void InterruptIfArrived();
+  // A descriptor that becomes readable when a watched signal arrives (-1 before the first watch), for
+  // a wait that cannot go back to the loop, such as one for a clipboard owner, to poll beside its own.
+  static int WakeFd();
 
  private:
   void Drain();

@@ -4,6 +4,9 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/qt/x11_display.h"
 
 namespace nolv::qt {
@@ -55,17 +58,25 @@ class SelectionReader::Connection {
   Display* display() const { return display_; }
   Window window() const { return window_; }
 
-  // The next event of `type` for our window, waiting until `deadline`.
-  bool WaitFor(int type, XEvent& event, Clock::time_point deadline) {
+  enum class Woken { kEvent, kDeadline, kInterrupted };
+
+  // The next event of `type` for our window, waiting until `deadline` or until `waits` tell of an
+  // interruption.
+  Woken WaitFor(int type, XEvent& event, Clock::time_point deadline, const SelectionWaits& waits) {
+    int wakeFd = waits.wakeFd;
     while (true) {
       while (XPending(display_) > 0) {
         XNextEvent(display_, &event);
-        if (event.type == type && event.xany.window == window_) return true;
+        if (event.type == type && event.xany.window == window_) return Woken::kEvent;
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return false;
-      pollfd fd{ConnectionNumber(display_), POLLIN, 0};
-      poll(&fd, 1, static_cast<int>(left.count()));
+      if (waits.interrupted && waits.interrupted()) return Woken::kInterrupted;
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return Woken::kDeadline;
+      pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+      poll(fds, wakeFd >= 0 ? 2 : 1, static_cast<int>(left.count()));
+      // Readable with nothing to tell (the signal was already handled elsewhere): it would wake
+      // every poll of this wait at once.
+      if (wakeFd >= 0 && fds[1].revents != 0 && !(waits.interrupted && waits.interrupted())) wakeFd = -1;
     }
   }
 
@@ -74,10 +85,30 @@ class SelectionReader::Connection {
   Window window_ = 0;
 };
 
-SelectionReader::SelectionReader(const char* selection, std::chrono::milliseconds timeout)
-    : timeout_(timeout), selection_(selection), connection_(std::make_unique<Connection>()) {}
+SelectionReader::SelectionReader(const char* selection, SelectionWaits waits)
+    : waits_(std::move(waits)),
+      end_(Clock::now() + waits_.whole),
+      selection_(selection),
+      connection_(std::make_unique<Connection>()) {}
 
 SelectionReader::~SelectionReader() = default;
+
+X11Display* SelectionReader::OwnDisplay() const { return connection_->display(); }
+
+bool SelectionReader::Await(int type, XEvent& event) {
+  const Clock::time_point deadline = std::min(Clock::now() + waits_.each, end_);
+  switch (connection_->WaitFor(type, event, deadline, waits_)) {
+    case Connection::Woken::kEvent:
+      return true;
+    case Connection::Woken::kInterrupted:
+      stopped_ = SelectionStop::kInterrupted;
+      return false;
+    case Connection::Woken::kDeadline:
+      stopped_ = deadline == end_ ? SelectionStop::kTooSlow : SelectionStop::kOwnerSilent;
+      return false;
+  }
+  return false;
+}
 
 std::optional<std::vector<std::string>> SelectionReader::Targets() {
   unsigned long type = None;
@@ -118,7 +149,7 @@ std::optional<std::string> SelectionReader::Bytes(const std::string& target) {
 
 std::optional<std::string> SelectionReader::Convert(const std::string& target, unsigned long* type) {
   Display* display = connection_->display();
-  if (display == nullptr || ownerSilent_) return std::nullopt;
+  if (display == nullptr || stopped_ != SelectionStop::kNone) return std::nullopt;
   const Window window = connection_->window();
   const Atom selectionAtom = XInternAtom(display, selection_.c_str(), False);
   const Atom targetAtom = XInternAtom(display, target.c_str(), False);
@@ -129,10 +160,7 @@ std::optional<std::string> SelectionReader::Convert(const std::string& target, u
   XConvertSelection(display, selectionAtom, targetAtom, property, window, CurrentTime);
   XFlush(display);
   XEvent event;
-  if (!connection_->WaitFor(SelectionNotify, event, Clock::now() + timeout_)) {
-    ownerSilent_ = true;
-    return std::nullopt;
-  }
+  if (!Await(SelectionNotify, event)) return std::nullopt;
   if (event.xselection.property == None) return std::nullopt;
   std::string bytes;
   *type = TakeProperty(display, window, property, bytes);
@@ -140,13 +168,11 @@ std::optional<std::string> SelectionReader::Convert(const std::string& target, u
   if (*type != incr) return bytes;
 
   // INCR: the owner sends the data in chunks, each when we have deleted the previous one; an empty
-  // chunk ends it. Each chunk has its own wait: a large transfer that makes progress is no silence.
+  // chunk ends it. Each chunk has its own wait: a large transfer that makes progress is no silence,
+  // as long as the whole read stays within its limit.
   bytes.clear();
   while (true) {
-    if (!connection_->WaitFor(PropertyNotify, event, Clock::now() + timeout_)) {
-      ownerSilent_ = true;
-      return std::nullopt;
-    }
+    if (!Await(PropertyNotify, event)) return std::nullopt;
     if (event.xproperty.atom != property || event.xproperty.state != PropertyNewValue) continue;
     std::string chunk;
     *type = TakeProperty(display, window, property, chunk);
