@@ -488,6 +488,9 @@ def only_plain_text_counts_as_text():
         ("COMPOUND_TEXT, TEXT and STRING",
          [("COMPOUND_TEXT", wide), ("TEXT", wide), ("STRING", b"Cafe? ?? ?mega")], "COMPOUND_TEXT",
          wide_composed),
+        # A character set Xlib does not know: better no press than STRING's lossy copy.
+        ("COMPOUND_TEXT without a UTF-8 form", [("COMPOUND_TEXT", b"x\x1b$(Z\x30\x21"), ("STRING", b"x?")],
+         None, None, ["--compound-text-as-is"]),
     ]
 
     def body(nolv):
@@ -753,6 +756,60 @@ def held_hotkey_presses_once():
         nolv.press(keys)
         check(presses() == 2, "the press after the hold did not fire")
     with_nolv(body)
+
+
+def press_during_a_press(nolv, moment):
+    """Presses again while the first press is at `moment` ("fade-down" or "alert open"): the second
+    press is dropped, neither run inside the first nor after it; the press after that runs."""
+    nolv.start()
+    keys = default_press_keys(nolv)
+    fades = lambda: re.findall(r"fade from \d+ to \d+ begins", nolv.log_text())  # noqa: E731
+    # Warnings are on by default: x + U+0301 brings the alert, e + U+0301 is written back composed.
+    first = ("x\u0301" if moment == "alert open" else "e\u0301").encode()
+    set_clipboard(first)
+    xdotool("key", keys)
+    if moment == "alert open":
+        alert = find_window("Nolv")
+        check(alert is not None, "no alert window appeared:\n" + nolv.log_text())
+        nolv.wait_for(r"fade to 850 ends")
+        second = "e\u0301".encode()
+        set_clipboard(second)
+        xdotool("key", keys)
+        nolv.wait_for(r"hotkey pressed", count=2)
+        # Longer than a fade: a press that ran would have faded and written by now.
+        time.sleep(2.0)
+        check(len(fades()) == 1, "the second press ran inside the alert:\n" + nolv.log_text())
+        dimmed = brightness()
+        check(dimmed is not None and dimmed < 0.9, "display not dimmed while the alert is open: %s" % dimmed)
+        check(clipboard() == (True, second), "clipboard changed while the alert is open: %r" % (clipboard(),))
+        alerts = run(["xdotool", "search", "--onlyvisible", "--name", "^Nolv$"]).stdout.split()
+        check(len(alerts) == 1, "%d alerts are open" % len(alerts))
+        press_keys(alert, "Return")
+        nolv.wait_for(r"fade to 1000 ends", timeout=PRESS_TIMEOUT)
+    else:
+        nolv.wait_for(r"fade from 1000 to 850 begins")
+        xdotool("key", keys)
+        nolv.wait_for(r"fade to 1000 ends", timeout=PRESS_TIMEOUT)
+        nolv.wait_for(r"hotkey pressed", count=2)
+        check(clipboard() == (True, "\u00e9".encode()), "clipboard after the press: %r" % (clipboard(),))
+    # Whatever was read late has been read by now; nothing more may run.
+    time.sleep(1.0)
+    check(fades() == ["fade from 1000 to 850 begins", "fade from 850 to 1000 begins"],
+          "the second press ran:\n" + nolv.log_text())
+    check(find_window("Nolv", timeout=0.5) is None, "an alert is open after the press")
+    check(brightness() == 1.0, "display not back at full intensity: %s" % brightness())
+    set_clipboard("a\u0301".encode())
+    nolv.press(keys)
+    check(clipboard() == (True, "\u00e1".encode()), "the press after: clipboard %r" % (clipboard(),))
+
+
+@case
+def a_press_during_a_press_is_dropped():
+    for moment in ("fade-down", "alert open"):
+        try:
+            with_nolv(lambda nolv: press_during_a_press(nolv, moment))  # noqa: B023
+        except Failure as failure:
+            raise Failure("at the %s: %s" % (moment, failure))
 
 
 @case

@@ -118,6 +118,42 @@ TEST_F(HotkeyPressTest, DisplayStaysDimmedAndClipboardUntouchedWhileTheAlertIsOp
   EXPECT_EQ(Gamma().Intensity(0), 1000);
 }
 
+TEST_F(HotkeyPressTest, PressDuringTheAlertIsDropped) {
+  // The alert's modal loop delivers the presses made while it is open; none may start inside it.
+  Pasteboard().PutText("x\xCC\x81");
+  int alertsOpen = 0;
+  std::vector<int> fadesDuringAlert;
+  int intensityDuringAlert = -1;
+  std::size_t operationsDuringAlert = 99;
+  Dialogs().SetAnswerer([&](const headless::ShownDialog&) {
+    if (++alertsOpen > 1) return platform::DialogAnswer::Action;  // stacked on the first
+    const auto operationsBefore = Pasteboard().Operations().size();
+    for (const char* text : {"e\xCC\x81", "q\xCC\x81"}) {
+      Pasteboard().PutText(text);
+      EXPECT_EQ(headless::PressHotkey(kF14, kCommand), 1);
+    }
+    fadesDuringAlert = FadeIntensities();
+    intensityDuringAlert = Gamma().Intensity(0);
+    operationsDuringAlert = Pasteboard().Operations().size() - operationsBefore;
+    return platform::DialogAnswer::Action;
+  });
+  ActivateAndPress();
+
+  EXPECT_EQ(alertsOpen, 1) << "no alert stacked on the open one";
+  EXPECT_EQ(fadesDuringAlert, (std::vector<int>{850}));
+  EXPECT_EQ(intensityDuringAlert, 850);
+  EXPECT_EQ(operationsDuringAlert, 0u) << "the clipboard was not even read";
+  EXPECT_EQ(Pasteboard().Text(), "q\xCC\x81");
+  EXPECT_EQ(FadeIntensities(), (std::vector<int>{850, 1000}));
+
+  // The press has ended: the next one runs as any press does.
+  Dialogs().SetAnswerer(nullptr);
+  Pasteboard().PutText("e\xCC\x81");
+  EXPECT_EQ(headless::PressHotkey(kF14, kCommand), 1);
+  EXPECT_EQ(Pasteboard().Text(), "\xC3\xA9");
+  EXPECT_EQ(FadeIntensities(), (std::vector<int>{850, 1000, 850, 1000}));
+}
+
 TEST_F(HotkeyPressTest, WriteBackLeavesOnlyThePlainTextType) {
   Pasteboard().Put({{{{"public.rtf", "{\\rtf1 styled}"}, {platform::kPlainTextType, "styled"}}},
                     {{{"public.png", "\x89PNG"}}}});

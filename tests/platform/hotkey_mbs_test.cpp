@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/framework/exceptions.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_event_loop.h"
 #include "platform/headless/headless_hotkeys.h"
@@ -89,6 +90,39 @@ TEST(HotKeyMBS, SameCombinationTwiceReachesBothUnlessOneIsExclusive) {
 
   CountingHotKey exclusive(107, 256, true);
   EXPECT_EQ(exclusive.Handle(), 0) << "the combination is held already";
+}
+
+TEST(HotKeyMBS, PressesNeverNest) {
+  // A handler that runs the loop while keys are pressed, as a modal alert does: neither its own key
+  // nor another object's starts inside it. A handler that fails ends its press all the same.
+  struct Busy : plugins::HotKeyMBS {
+    using HotKeyMBS::HotKeyMBS;
+    int presses = 0;
+    bool fail = false;
+    bool inside = false;
+    void Event_KeyDown() override {
+      if (++presses > 1 && inside) return;  // a press that nested: counted, and no deeper
+      inside = true;
+      headless::PressHotkey(107, 256);
+      headless::PressHotkey(105, 0);
+      inside = false;
+      if (fail) throw framework::RuntimeException("the press failed");
+    }
+  };
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "handler fails" : "handler returns");
+    Busy busy(107, 256);
+    busy.fail = fail;
+    CountingHotKey other(105, 0);
+    EXPECT_EQ(headless::PressHotkey(107, 256), 1);
+    EXPECT_EQ(busy.presses, 1);
+    EXPECT_EQ(other.presses, 0);
+    // The press has ended: both keys fire again.
+    EXPECT_EQ(headless::PressHotkey(105, 0), 1);
+    EXPECT_EQ(other.presses, 1);
+    EXPECT_EQ(headless::PressHotkey(107, 256), 1);
+    EXPECT_EQ(busy.presses, 2);
+  }
 }
 
 TEST(HotKeyMBS, ObjectOwnedBySharedPtrSurvivesReleasingItselfInItsHandler) {

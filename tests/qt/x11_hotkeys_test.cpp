@@ -1,5 +1,8 @@
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -7,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/plugins/hotkey_mbs.h"
 #include "platform/qt/x11_keymap.h"
 #include "qt_test_support.h"
 
@@ -51,6 +55,68 @@ class X11HotkeysTest : public testing::QtBackendTest {
   }
 };
 
+// The server's own key repeat, fast, for as long as it lives; the rate the desktop had comes back.
+// Set through a client of its own, so that Qt's connection is left as Nolv has it.
+class FastKeyRepeat {
+ public:
+  FastKeyRepeat() {
+    XKeyboardState keyboard{};
+    XGetKeyboardControl(display(), &keyboard);
+    wasOn_ = keyboard.global_auto_repeat == AutoRepeatModeOn;
+    saved_ = XkbGetAutoRepeatRate(display(), XkbUseCoreKbd, &delay_, &interval_);
+    XAutoRepeatOn(display());
+    XkbSetAutoRepeatRate(display(), XkbUseCoreKbd, 100, 20);
+    XSync(display(), False);
+  }
+  ~FastKeyRepeat() {
+    if (saved_) XkbSetAutoRepeatRate(display(), XkbUseCoreKbd, delay_, interval_);
+    if (!wasOn_) XAutoRepeatOff(display());
+    XSync(display(), False);
+  }
+
+ private:
+  X11Display* display() const { return client_.display(); }
+  OtherClient client_;
+  bool wasOn_ = true;
+  bool saved_ = false;
+  unsigned int delay_ = 0, interval_ = 0;
+};
+
+// Counts the presses and releases of one key that reach Qt's connection, repeats included.
+class RootKeyCounter : public QAbstractNativeEventFilter {
+ public:
+  explicit RootKeyCounter(int keycode) : keycode_(keycode) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~RootKeyCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_key_press_event_t*>(message);
+    if (event->detail != keycode_) return false;
+    const int kind = event->response_type & 0x7f;
+    if (kind == XCB_KEY_PRESS) ++presses;
+    if (kind == XCB_KEY_RELEASE) ++releases;
+    return false;
+  }
+  int presses = 0;
+  int releases = 0;
+
+ private:
+  int keycode_;
+};
+
+// XKB's detectable auto-repeat on Qt's connection, for as long as it lives: the server then repeats
+// a held key as presses alone, with no release between them (a toolkit in the process may ask for it).
+class DetectableAutoRepeat {
+ public:
+  DetectableAutoRepeat() { XkbSetDetectableAutoRepeat(QtX11Display(), True, &supported); }
+  ~DetectableAutoRepeat() {
+    Bool unused = False;
+    XkbSetDetectableAutoRepeat(QtX11Display(), False, &unused);
+  }
+  Bool supported = False;
+};
+
 TEST_F(X11HotkeysTest, RegistrationGrabsTheKeyWithEveryLockVariant) {
   int presses = 0;
   auto registration = RegisterCounting(kF14, kCommand, presses);
@@ -76,10 +142,18 @@ TEST_F(X11HotkeysTest, PressingThePhysicalKeyFiresOncePerPress) {
   ASSERT_FALSE(key.isEmpty());
   ASSERT_TRUE(Xdotool({"key", "super+" + key}));
   EXPECT_TRUE(PumpUntil([&] { return presses == 1; }));
-  // Held down, the key repeats its press; the hotkey still fires once.
-  ASSERT_TRUE(Xdotool({"keydown", "super", "keydown", key, "keydown", key, "keydown", key, "keyup",
-                       key, "keyup", "super"}));
+  // Held down with detectable auto-repeat on, the key repeats as presses of a key that is still
+  // down; the hotkey still fires once.
+  FastKeyRepeat repeat;
+  DetectableAutoRepeat detectable;
+  ASSERT_TRUE(detectable.supported);
+  RootKeyCounter server(Fk14());
+  ASSERT_TRUE(Xdotool({"keydown", "super", "keydown", key}));
+  testing::Pump(800ms);
+  ASSERT_TRUE(Xdotool({"keyup", key, "keyup", "super"}));
   testing::Pump(300ms);
+  EXPECT_GT(server.presses, 10) << "the server did not repeat the held key";
+  EXPECT_EQ(server.releases, 1) << "the server released the key between its repeats";
   EXPECT_EQ(presses, 2);
 }
 
@@ -204,52 +278,6 @@ TEST_F(X11HotkeysTest, PressWhoseRegistrationEndedBeforeItsEventRunsNothing) {
   EXPECT_EQ(presses, 0);
 }
 
-// The server's own key repeat, fast, for as long as it lives; the rate the desktop had comes back.
-// Set through a client of its own, so that Qt's connection is left as Nolv has it.
-class FastKeyRepeat {
- public:
-  FastKeyRepeat() {
-    XKeyboardState keyboard{};
-    XGetKeyboardControl(display(), &keyboard);
-    wasOn_ = keyboard.global_auto_repeat == AutoRepeatModeOn;
-    saved_ = XkbGetAutoRepeatRate(display(), XkbUseCoreKbd, &delay_, &interval_);
-    XAutoRepeatOn(display());
-    XkbSetAutoRepeatRate(display(), XkbUseCoreKbd, 100, 20);
-    XSync(display(), False);
-  }
-  ~FastKeyRepeat() {
-    if (saved_) XkbSetAutoRepeatRate(display(), XkbUseCoreKbd, delay_, interval_);
-    if (!wasOn_) XAutoRepeatOff(display());
-    XSync(display(), False);
-  }
-
- private:
-  X11Display* display() const { return client_.display(); }
-  OtherClient client_;
-  bool wasOn_ = true;
-  bool saved_ = false;
-  unsigned int delay_ = 0, interval_ = 0;
-};
-
-// Counts the presses of one key that reach Qt's connection, repeats included.
-class RootPressCounter : public QAbstractNativeEventFilter {
- public:
-  explicit RootPressCounter(int keycode) : keycode_(keycode) {
-    QCoreApplication::instance()->installNativeEventFilter(this);
-  }
-  ~RootPressCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    auto* event = static_cast<xcb_key_press_event_t*>(message);
-    if ((event->response_type & 0x7f) == XCB_KEY_PRESS && event->detail == keycode_) ++count;
-    return false;
-  }
-  int count = 0;
-
- private:
-  int keycode_;
-};
-
 TEST_F(X11HotkeysTest, HeldKeyFiresOnceHoweverLongTheServerRepeatsIt) {
   FastKeyRepeat repeat;
   const QString key = F14KeyName();
@@ -262,12 +290,13 @@ TEST_F(X11HotkeysTest, HeldKeyFiresOnceHoweverLongTheServerRepeatsIt) {
       if (presses++ == 0) std::this_thread::sleep_for(busy);
     });
     ASSERT_TRUE(registration->Active());
-    RootPressCounter server(Fk14());
+    RootKeyCounter server(Fk14());
     ASSERT_TRUE(Xdotool({"keydown", "super", "keydown", key}));
     testing::Pump(800ms);
     ASSERT_TRUE(Xdotool({"keyup", key, "keyup", "super"}));
     testing::Pump(300ms);
-    EXPECT_GT(server.count, 10) << "the server did not repeat the held key";
+    EXPECT_GT(server.presses, 10) << "the server did not repeat the held key";
+    EXPECT_GE(server.releases, server.presses - 1) << "the server repeated without releases";
     EXPECT_EQ(presses, 1);
     // Let go, the next press fires again.
     ASSERT_TRUE(Xdotool({"key", "super+" + key}));
@@ -302,6 +331,55 @@ TEST_F(X11HotkeysTest, KeysThatGoToAWindowOfOursDoNotFire) {
   window.releaseKeyboard();
   testing::Pump(100ms);
   EXPECT_EQ(presses, 0);
+}
+
+// Hotkey objects of the program on this backend.
+class X11PressTest : public X11HotkeysTest {
+ protected:
+  bool InstallAsCurrent() const override { return true; }
+};
+
+// Presses and releases the keys with xdotool as a plain process, without running Qt's loop meanwhile:
+// the key is up again before anything reacts to the press.
+int PressWithoutPumping(const QString& keys) {
+  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+TEST_F(X11PressTest, APressMadeWhileAnotherRunsIsDropped) {
+  // The first press presses the hotkey again. Its fades block the loop, so that key is read only
+  // once the press has ended; its alert runs a modal loop, which reads the key at once.
+  struct Press : plugins::HotKeyMBS {
+    using HotKeyMBS::HotKeyMBS;
+    void Event_KeyDown() override {
+      if (++presses > 1) return;
+      if (modalLoop) {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, [this] { PressWithoutPumping(keys); });
+        QTimer::singleShot(700, &loop, &QEventLoop::quit);
+        loop.exec();
+      } else {
+        PressWithoutPumping(keys);
+        std::this_thread::sleep_for(300ms);
+      }
+    }
+    QString keys;
+    bool modalLoop = false;
+    int presses = 0;
+  };
+  for (const bool modalLoop : {false, true}) {
+    SCOPED_TRACE(modalLoop ? "modal loop" : "loop blocked");
+    Press hotkey(kF14, kCommand);
+    ASSERT_NE(hotkey.Handle(), 0);
+    hotkey.keys = "super+" + F14KeyName();
+    hotkey.modalLoop = modalLoop;
+    ASSERT_EQ(PressWithoutPumping(hotkey.keys), 0);
+    ASSERT_TRUE(PumpUntil([&] { return hotkey.presses > 0; }));
+    testing::Pump(500ms);
+    EXPECT_EQ(hotkey.presses, 1);
+    // Once the press has ended, the next one fires.
+    ASSERT_EQ(PressWithoutPumping(hotkey.keys), 0);
+    EXPECT_TRUE(PumpUntil([&] { return hotkey.presses == 2; }));
+  }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ bool HotKeyMBS::Debugging = false;
 
 namespace {
 
+// Whether the handler of a press is running now, of whichever object: presses never nest.
+bool g_pressRunning = false;
+
 std::int64_t NextRegistrationId() {
   static std::int64_t last = 0;
   return ++last;
@@ -74,6 +77,14 @@ void HotKeyMBS::Close() {
 }
 
 void HotKeyMBS::RaiseKeyDown() {
+  // A modal loop inside a handler (the alert's) delivers the presses made while it is open; one
+  // started there would fade, write the clipboard or stack a second alert in the middle of the press
+  // the user is looking at. It is dropped, as the platform drops a key pressed during a fade.
+  if (g_pressRunning) return;
+  g_pressRunning = true;
+  struct EndOfPress {
+    ~EndOfPress() { g_pressRunning = false; }
+  } end;
   // Holds the object for the length of its handler when it is shared-owned (see the header).
   const auto keepAlive = weak_from_this().lock();
   Event_KeyDown();

@@ -4,6 +4,9 @@
 // the main thread, as an event of the loop. The registration ends when the object is destroyed (or at
 // Close), never earlier: callers end a hotkey by releasing the object.
 //
+// Presses never nest: a press raised while the handler of an earlier one is still running (of this
+// object or another; a modal loop inside the handler delivers events) is dropped.
+//
 // An object owned by std::shared_ptr is kept alive while its own Event_KeyDown runs, so a handler may
 // release the last outside reference to its object without pulling the object from under itself.
 
@@ -38,7 +41,8 @@ class HotKeyMBS : public std::enable_shared_from_this<HotKeyMBS> {
   // Ends the registration now; later presses raise nothing. Safe to call again.
   virtual void Close();
 
-  // Raised once per press, on the main thread. The default does nothing.
+  // Raised once per press, on the main thread, never while another press's handler runs. The
+  // default does nothing.
   virtual void Event_KeyDown() {}
   // Raised on release where the platform reports releases. The default does nothing.
   virtual void Event_KeyUp() {}

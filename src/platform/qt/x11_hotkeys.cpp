@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/x11_display.h"
 #include "platform/qt/qt_trace.h"
 #include "platform/qt/x11_keymap.h"
+#include "platform/qt/x11_server_time.h"
 
 namespace nolv::qt {
 
@@ -31,6 +34,13 @@ struct Entry {
 std::string Describe(const Entry& entry) {
   return DescribeX11Modifiers(entry.modifiers) + entry.key.label;
 }
+
+// How long the end of a press waits for the server's clock. A local server answers within a
+// millisecond; one that does not answer leaves the end of the previous press in force.
+constexpr std::chrono::milliseconds kServerTimeLimit{500};
+
+// Whether server time `a` is not later than `b`; the 32-bit clock wraps after 49.7 days.
+bool NotLater(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) <= 0; }
 }  // namespace
 
 struct X11Hotkeys::State {
@@ -44,6 +54,42 @@ struct X11Hotkeys::State {
   std::map<int, uint32_t> releasedAt;  // keycode -> server time of its last release
   bool filterInstalled = false;
   bool regrabPending = false;
+  // Presses run one at a time: a fade blocks the loop, and a key pressed meanwhile is read only
+  // after the press that was running has ended. Such a key belongs to that press's time and is
+  // dropped, as a press that reaches us inside it (the alert's modal loop) is dropped by HotKeyMBS.
+  int pressDepth = 0;                 // presses whose handlers are running now, nested ones included
+  std::optional<uint32_t> pressEnded;  // server time at which the last outermost press ended
+  std::unique_ptr<X11ServerClock> clock;
+
+  // Runs the handlers of one press of the key, pressed at server time `time`.
+  void Deliver(const std::vector<int>& ids, uint32_t time) {
+    if (pressEnded && NotLater(time, *pressEnded)) {
+      Trace("hotkey press dropped: it came while the previous press ran");
+      return;
+    }
+    ++pressDepth;
+    struct EndOfPress {
+      State& state;
+      ~EndOfPress() {
+        if (--state.pressDepth == 0) state.NotePressEnd();
+      }
+    } end{*this};
+    for (int id : ids) {
+      // Released between the press and this event: the press no longer belongs to anyone.
+      auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+      if (it == entries.end()) continue;
+      const std::function<void()> handler = it->onKeyDown;  // the handler may release the entry
+      if (handler) handler();
+    }
+  }
+
+  void NotePressEnd() {
+    if (!clock) {
+      X11Display* display = QtX11Display();
+      clock = std::make_unique<X11ServerClock>(display != nullptr ? DisplayString(display) : "");
+    }
+    if (const auto now = clock->Now(kServerTimeLimit)) pressEnded = now;
+  }
 
   static std::vector<unsigned int> LockVariants(X11Display* display) {
     const unsigned int numLock = NumLockMask(display);
@@ -229,19 +275,11 @@ bool X11Hotkeys::nativeEventFilter(const QByteArray& eventType, void* message, q
   // is no new press either; the hotkey fires once per press.
   if (!state_->keysDown.insert(keycode).second) return false;
   Trace("hotkey pressed (keycode " + std::to_string(keycode) + ")");
-  for (int id : matched) {
-    std::weak_ptr<State> weak = state_;
-    state_->loop.Post([weak, id] {
-      auto state = weak.lock();
-      if (!state) return;
-      // Released between the press and this event: the press no longer belongs to anyone.
-      auto it = std::find_if(state->entries.begin(), state->entries.end(),
-                             [id](const Entry& e) { return e.id == id; });
-      if (it == state->entries.end()) return;
-      const std::function<void()> handler = it->onKeyDown;  // the handler may release the entry
-      if (handler) handler();
-    });
-  }
+  std::weak_ptr<State> weak = state_;
+  const uint32_t time = key->time;
+  state_->loop.Post([weak, matched = std::move(matched), time] {
+    if (auto state = weak.lock()) state->Deliver(matched, time);
+  });
   return false;
 }
 

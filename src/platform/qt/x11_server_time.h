@@ -1,0 +1,40 @@
+#pragma once
+// The X server's clock, read through a connection of its own.
+//
+// The time stamp of an X event and this clock are one clock, so comparing them says whether the
+// event happened before a moment of ours. Qt's connection cannot be used for the read: its reader
+// thread takes every event off it.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct _XDisplay;
+
+namespace nolv::qt {
+
+class X11ServerClock {
+ public:
+  // Connects to the server named `displayName` at the first Now, not before.
+  explicit X11ServerClock(std::string displayName);
+  X11ServerClock(const X11ServerClock&) = delete;
+  X11ServerClock& operator=(const X11ServerClock&) = delete;
+  ~X11ServerClock();
+
+  // The server time now, in ms: the time stamp of the PropertyNotify for an empty append to a window
+  // of ours (the way ICCCM gets a current time). One round trip, waiting at most `limit`; nothing when
+  // the server cannot be reached or does not answer in time.
+  std::optional<std::uint32_t> Now(std::chrono::milliseconds limit);
+
+ private:
+  bool Connect();
+
+  std::string displayName_;
+  _XDisplay* display_ = nullptr;
+  unsigned long window_ = 0;
+  unsigned long property_ = 0;
+  bool tried_ = false;
+};
+
+}  // namespace nolv::qt
