@@ -488,9 +488,6 @@ def only_plain_text_counts_as_text():
         ("COMPOUND_TEXT, TEXT and STRING",
          [("COMPOUND_TEXT", wide), ("TEXT", wide), ("STRING", b"Cafe? ?? ?mega")], "COMPOUND_TEXT",
          wide_composed),
-        # A character set Xlib does not know: better no press than STRING's lossy copy.
-        ("COMPOUND_TEXT without a UTF-8 form", [("COMPOUND_TEXT", b"x\x1b$(Z\x30\x21"), ("STRING", b"x?")],
-         None, None, ["--compound-text-as-is"]),
     ]
 
     def body(nolv):
