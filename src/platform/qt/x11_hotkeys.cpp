@@ -54,24 +54,25 @@ struct X11Hotkeys::State {
   std::map<int, uint32_t> releasedAt;  // keycode -> server time of its last release
   bool filterInstalled = false;
   bool regrabPending = false;
-  // Presses run one at a time: a fade blocks the loop, and a key pressed meanwhile is read only
-  // after the press that was running has ended. Such a key belongs to that press's time and is
-  // dropped, as a press that reaches us inside it (the alert's modal loop) is dropped by HotKeyMBS.
-  int pressDepth = 0;                 // presses whose handlers are running now, nested ones included
-  std::optional<uint32_t> pressEnded;  // server time at which the last outermost press ended
+  // Presses never nest. A key pressed while a press runs is dropped, whether the loop reads it at
+  // once (the alert's modal loop) or only after the press has ended (a fade blocks the loop): then
+  // its server time says that it came before that end.
+  bool pressRunning = false;
+  std::optional<uint32_t> pressEnded;  // server time at which the last press ended
   std::unique_ptr<X11ServerClock> clock;
 
   // Runs the handlers of one press of the key, pressed at server time `time`.
   void Deliver(const std::vector<int>& ids, uint32_t time) {
-    if (pressEnded && NotLater(time, *pressEnded)) {
-      Trace("hotkey press dropped: it came while the previous press ran");
+    if (pressRunning || (pressEnded && NotLater(time, *pressEnded))) {
+      Trace("hotkey press dropped: it came while another press ran");
       return;
     }
-    ++pressDepth;
+    pressRunning = true;
     struct EndOfPress {
       State& state;
       ~EndOfPress() {
-        if (--state.pressDepth == 0) state.NotePressEnd();
+        state.pressRunning = false;
+        state.NotePressEnd();
       }
     } end{*this};
     for (int id : ids) {
