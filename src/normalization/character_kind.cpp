@@ -12,27 +12,36 @@
 namespace nolv::UnicodeNormalization {
 namespace {
 
-// The properties come from the same data as ICU's NFC instance, so the table can never call a
-// character stable that the normaliser would change.
-icu::UnicodeSet StableCharacters() {
+// The code points that have the value of an ICU property. The properties come from the same data
+// as ICU's NFC instance, so the table can never call a character stable that the normaliser would
+// change.
+icu::UnicodeSet WithProperty(UProperty property, int32_t value) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::UnicodeSet stable;
-  stable.applyIntPropertyValue(UCHAR_NFC_QUICK_CHECK, UNORM_YES, status);
-  icu::UnicodeSet starters;
-  starters.applyIntPropertyValue(UCHAR_CANONICAL_COMBINING_CLASS, 0, status);
+  icu::UnicodeSet set;
+  set.applyIntPropertyValue(property, value, status);
   if (U_FAILURE(status)) {
     throw framework::RuntimeException(std::string("Unicode normalisation properties are missing: ") +
                                       u_errorName(status));
   }
-  stable.retainAll(starters);
+  return set;
+}
+
+icu::UnicodeSet StableCharacters() {
+  icu::UnicodeSet stable = WithProperty(UCHAR_NFC_QUICK_CHECK, UNORM_YES);
+  stable.retainAll(WithProperty(UCHAR_CANONICAL_COMBINING_CLASS, 0));
   stable.removeAll(ExclusionSet());
   return stable;
+}
+
+icu::UnicodeSet NonStarters() {
+  return WithProperty(UCHAR_CANONICAL_COMBINING_CLASS, 0).complement();
 }
 
 }  // namespace
 
 CharacterKinds::CharacterKinds() {
-  // Unsure everywhere first, then the stable and the protected ranges on top.
+  // Unsure everywhere first, then the stable characters and the marks, then the protected ones on
+  // top: a protected non-starter (U+0340, U+0344) ends a stretch like any protected character.
   bits_.fill(0xAAAAAAAAAAAAAAAAULL);
   const auto mark = [this](const icu::UnicodeSet& set, CharacterKind kind) {
     for (int32_t r = 0; r < set.getRangeCount(); ++r) {
@@ -45,6 +54,7 @@ CharacterKinds::CharacterKinds() {
     }
   };
   mark(StableCharacters(), CharacterKind::kStable);
+  mark(NonStarters(), CharacterKind::kMark);
   mark(ExclusionSet(), CharacterKind::kProtected);
 }
 

@@ -11,24 +11,13 @@
 
 #include "normalization/character_kind.h"
 #include "normalization/exclusion_class.h"
+#include "normalization/icu_nfc.h"
+#include "normalization/mark_runs.h"
 #include "platform/framework/ascii_scan.h"
 #include "platform/framework/exceptions.h"
 
 namespace nolv::UnicodeNormalization {
 namespace {
-
-const icu::Normalizer2& PlainNFC() {
-  static const icu::Normalizer2* const nfc = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* instance = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status) || instance == nullptr) {
-      throw framework::RuntimeException(std::string("Unicode NFC data is missing: ") +
-                                        u_errorName(status));
-    }
-    return instance;
-  }();
-  return *nfc;
-}
 
 // The code point of the sequence at bytes[0], a byte of 0x80 or more, and its length in bytes; a
 // negative value when the sequence is not well-formed UTF-8: a stray continuation byte, an overlong
@@ -65,11 +54,15 @@ class Output {
     result_.reserve(text.size());
   }
 
-  // The stretch [from, to) goes through NFC; everything before it is taken as it is.
+  // The stretch [from, to) goes through NFC; everything before it is taken as it is. Long runs of
+  // combining marks reach ICU in canonical order, or its reordering would cost quadratic time.
   void Normalize(std::size_t from, std::size_t to) {
     result_.append(text_.data() + copied_, from - copied_);
+    std::string_view stretch = text_.substr(from, to - from);
+    const std::optional<std::string> ordered = OrderLongMarkRuns(stretch);
+    if (ordered) stretch = *ordered;
     UErrorCode status = U_ZERO_ERROR;
-    PlainNFC().normalizeUTF8(0, icu::StringPiece(text_.data() + from, static_cast<int32_t>(to - from)),
+    PlainNFC().normalizeUTF8(0, icu::StringPiece(stretch.data(), static_cast<int32_t>(stretch.size())),
                              sink_, nullptr, status);
     if (U_FAILURE(status)) {
       throw framework::RuntimeException(std::string("Unicode normalisation failed: ") +
@@ -127,7 +120,8 @@ std::optional<Found> NextProtected(const std::uint8_t* bytes, std::size_t from, 
 // characters are copied between them, so a combining mark after a protected character starts a new
 // stretch and can neither compose with it nor be reordered across it. A stretch whose characters
 // all pass NFC's quick check as stable starters is in NFC already and is copied without calling ICU.
-// One scan, which also checks the UTF-8, plus NFC of the stretches that may change: linear.
+// One scan, which also checks the UTF-8, plus NFC of the stretches that may change (with their long
+// runs of marks sorted first): linear, or n log n in the length of the longest run of marks.
 std::optional<std::string> NormalizeBetweenProtected(std::string_view text) {
   if (text.empty()) return std::string();
   if (text.size() > static_cast<std::size_t>(INT32_MAX)) {
@@ -152,7 +146,7 @@ std::optional<std::string> NormalizeBetweenProtected(std::string_view text) {
     if (c < 0) return std::nullopt;
     const CharacterKind kind = kinds.Of(c);
     i += length;
-    if (kind == CharacterKind::kUnsure) [[unlikely]] {
+    if (NeedsNormalizer(kind)) [[unlikely]] {
       // NFC may change this stretch: find its end and normalise it whole.
       const std::optional<Found> end = NextProtected(bytes, i, size, kinds);
       if (!end) return std::nullopt;

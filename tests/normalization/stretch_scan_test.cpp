@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "normalization/character_kind.h"
+#include "normalization/filtered_reference.h"
 #include "normalization/protected_nfc.h"
 #include "normalization/unicode_normalization.h"
 #include "normalization/utf8_builder.h"
@@ -24,36 +25,9 @@ namespace {
 
 using testing::Append;
 using testing::CodePoints;
+using testing::FilteredNFC;
+using testing::FirstDifference;
 using testing::U;
-
-// NFC of each span between protected characters, from ICU's FilteredNormalizer2 over UTF-16.
-std::string Reference(const std::string& utf8) {
-  static const icu::Normalizer2* const filtered = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    // Built afresh: a copy of the frozen exclusion set would stay frozen and ignore complement().
-    auto* unprotected = new icu::UnicodeSet(0, 0x10FFFF);
-    unprotected->removeAll(ExclusionSet());
-    unprotected->freeze();
-    return static_cast<icu::Normalizer2*>(new icu::FilteredNormalizer2(*nfc, *unprotected));
-  }();
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::UnicodeString normalized =
-      filtered->normalize(icu::UnicodeString::fromUTF8(utf8), status);
-  EXPECT_TRUE(U_SUCCESS(status));
-  std::string out;
-  normalized.toUTF8String(out);
-  return out;
-}
-
-std::string FirstDifference(const std::string& a, const std::string& b) {
-  std::size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  while (i > 0 && i < a.size() && (static_cast<unsigned char>(a[i]) & 0xC0) == 0x80) --i;
-  const std::size_t from = i > 12 ? i - 12 : 0;
-  return "at byte " + std::to_string(i) + ": " + CodePoints(a.substr(from, 24)) + " vs " +
-         CodePoints(b.substr(from, 24));
-}
 
 // Every code point up to the end of the CJK supplement, in the contexts where the scan's judgement
 // matters: alone between protected characters, after a letter it may compose with (alone and
@@ -81,7 +55,7 @@ TEST(StretchScanTest, AgreesWithFilteredNFCForEveryCodePointInContext) {
       text = Append(std::move(text), c);
       text = Append(std::move(text), 0x2126);
     }
-    const std::string expected = Reference(text);
+    const std::string expected = FilteredNFC(text);
     const std::string actual = NFC_Safety(text);
     ASSERT_EQ(actual, expected) << "code points from U+" << std::hex << static_cast<unsigned>(first)
                                 << ", " << FirstDifference(actual, expected);
@@ -124,7 +98,7 @@ TEST(StretchScanTest, AgreesWithFilteredNFCOnRandomText) {
     std::mt19937 random(seed);
     std::string text;
     for (unsigned n = random() % 200; n > 0; --n) text += pool[random() % pool.size()];
-    const std::string expected = Reference(text);
+    const std::string expected = FilteredNFC(text);
     const std::string actual = NFC_Safety(text);
     ASSERT_EQ(actual, expected) << "seed " << seed << ", " << FirstDifference(actual, expected);
   }
@@ -147,7 +121,7 @@ TEST(StretchScanTest, StretchBoundaries) {
       {"reordering needed across the whole text", U({0x61, 0x323, 0x302, 0x62, 0x301, 0x327})},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CodePoints(NFC_Safety(c.input)), CodePoints(Reference(c.input))) << c.what;
+    EXPECT_EQ(CodePoints(NFC_Safety(c.input)), CodePoints(FilteredNFC(c.input))) << c.what;
   }
 }
 
