@@ -4,8 +4,10 @@
 //   cmake --build build --target bench_normalization && build/bench/bench_normalization
 //
 // Every benchmark reports bytes/s of input; the ratios that matter are SafeNFC/PlainNFC per corpus
-// (goal: within 2x; within 1.2x on corpus e, which needs no normalising at all) and
-// SafeNFC/PlaceholderProcedure on corpus d (goal: at least 50x faster).
+// (goal: within 2x; within 1.2x on corpus e, which needs no normalising at all),
+// SafeNFC/PlaceholderProcedure on corpus d (goal: at least 50x faster) and, on one long run of
+// marks out of canonical order (256 KB), SafeNFC_LongMarkRun/PlainNFC_LongMarkRun: ICU's plain NFC
+// reorders such a run in quadratic time (seconds), safe NFC sorts it first (milliseconds).
 //
 // Wall-clock figures are noisy on a loaded machine; instruction counts are not. NOLV_BENCH_MB sets
 // the size of the large corpora (default 10), so one iteration of a filtered benchmark can run under
@@ -38,6 +40,7 @@ const std::size_t kLarge = [] {
   return static_cast<std::size_t>(value > 0 && value <= 1024 ? value : 10) << 20;
 }();
 constexpr std::size_t kSmall = 1u << 20;
+constexpr std::size_t kMarkRun = 256u << 10;
 
 std::string Utf8(UChar32 c) {
   std::string out;
@@ -123,6 +126,19 @@ const std::string& Corpus(int which, std::size_t size) {
   return slot;
 }
 
+// (f) "a" and then U+0301 U+0316 over and over: one run of marks of two classes, each out of
+// canonical order.
+const std::string& LongMarkRun() {
+  static const std::string text = [] {
+    const std::string pair = Utf8(0x301) + Utf8(0x316);
+    std::string run = "a";
+    run.reserve(kMarkRun);
+    while (run.size() + pair.size() <= kMarkRun) run += pair;
+    return run;
+  }();
+  return text;
+}
+
 const char* const kNames[] = {"a_ascii", "b_decomposed", "c_japanese", "d_protected",
                               "e_ascii_words"};
 
@@ -133,20 +149,36 @@ void SafeNFC(benchmark::State& state) {
   state.SetLabel(kNames[state.range(0)]);
 }
 
-void PlainNFC(benchmark::State& state) {
-  const std::string& text = Corpus(static_cast<int>(state.range(0)), kLarge);
+std::string IcuNFC(const std::string& text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  for (auto _ : state) {
-    std::string out;
-    out.reserve(text.size());
-    icu::StringByteSink<std::string> sink(&out);
-    nfc->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), sink,
-                       nullptr, status);
-    benchmark::DoNotOptimize(out);
-  }
+  std::string out;
+  out.reserve(text.size());
+  icu::StringByteSink<std::string> sink(&out);
+  nfc->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())), sink,
+                     nullptr, status);
+  return out;
+}
+
+void PlainNFC(benchmark::State& state) {
+  const std::string& text = Corpus(static_cast<int>(state.range(0)), kLarge);
+  for (auto _ : state) benchmark::DoNotOptimize(IcuNFC(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetLabel(kNames[state.range(0)]);
+}
+
+void SafeNFC_LongMarkRun(benchmark::State& state) {
+  const std::string& text = LongMarkRun();
+  for (auto _ : state) benchmark::DoNotOptimize(nolv::UnicodeNormalization::NFC_Safety(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel("f_long_mark_run");
+}
+
+void PlainNFC_LongMarkRun(benchmark::State& state) {
+  const std::string& text = LongMarkRun();
+  for (auto _ : state) benchmark::DoNotOptimize(IcuNFC(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel("f_long_mark_run");
 }
 
 void SafeNFC_1MB(benchmark::State& state) {
@@ -170,6 +202,8 @@ BENCHMARK(SafeNFC)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainNFC)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(SafeNFC_1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlaceholderProcedure_1MB)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SafeNFC_LongMarkRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainNFC_LongMarkRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
