@@ -9,13 +9,14 @@
 //
 // DATA is the bytes themselves, or "@" and the name of a file that holds them (for NUL bytes and for
 // data longer than an argument may be). The data of COMPOUND_TEXT and TEXT is given in UTF-8 and
-// served as COMPOUND_TEXT, converted by Xlib as older toolkits do.
+// served as COMPOUND_TEXT, converted by Xlib as older toolkits do (unless --compound-text-as-is).
 //
 // Options:
 //   --silent                  never answers a request
 //   --silent-after-targets    answers TARGETS, then never answers again
 //   --targets-typed-targets   gives the TARGETS list the type TARGETS instead of ATOM
 //   --refuse TARGET           lists TARGET, but refuses it when asked
+//   --compound-text-as-is     serves the data of COMPOUND_TEXT and TEXT as given
 //   --incr CHUNK MS           sends all data by INCR, CHUNK bytes at a time, MS milliseconds apart;
 //                             after SIGUSR1 it sends the remaining chunks without pause
 // Without --incr, data must fit in one property.
@@ -111,7 +112,7 @@ struct Transfer {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  bool silent = false, silentAfterTargets = false, targetsTyped = false;
+  bool silent = false, silentAfterTargets = false, targetsTyped = false, compoundAsIs = false;
   long chunk = 0;
   std::chrono::milliseconds pause{0};
   std::vector<std::string> refused;
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
       silentAfterTargets = true;
     } else if (option == "--targets-typed-targets") {
       targetsTyped = true;
+    } else if (option == "--compound-text-as-is") {
+      compoundAsIs = true;
     } else if (option == "--refuse" && i + 1 < argc) {
       refused.emplace_back(argv[++i]);
     } else if (option == "--incr" && i + 2 < argc) {
@@ -150,7 +153,7 @@ int main(int argc, char** argv) {
   for (; i < argc; i += 2) {
     const std::string target = argv[i];
     std::string data = DataOf(argv[i + 1]);
-    if (target == "COMPOUND_TEXT" || target == "TEXT") data = CompoundText(display, data);
+    if ((target == "COMPOUND_TEXT" || target == "TEXT") && !compoundAsIs) data = CompoundText(display, data);
     offered.push_back({target, std::move(data), false});
   }
   struct sigaction hurry {};

@@ -488,6 +488,9 @@ def only_plain_text_counts_as_text():
         ("COMPOUND_TEXT, TEXT and STRING",
          [("COMPOUND_TEXT", wide), ("TEXT", wide), ("STRING", b"Cafe? ?? ?mega")], "COMPOUND_TEXT",
          wide_composed),
+        # A character set Xlib does not know: better no press than STRING's lossy copy.
+        ("COMPOUND_TEXT without a UTF-8 form", [("COMPOUND_TEXT", b"x\x1b$(Z\x30\x21"), ("STRING", b"x?")],
+         None, None, ["--compound-text-as-is"]),
     ]
 
     def body(nolv):
@@ -863,7 +866,10 @@ def signal_during_a_press(signo, moment):
         signalled_at = len(nolv.log_text())
         sent = time.monotonic()
         nolv.process.send_signal(signo)
-        status = nolv.process.wait(timeout=10)
+        try:
+            status = nolv.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure("nolv still runs 10 s after the signal")
         took = time.monotonic() - sent
         if moment == "trickling read":
             FIGURES["%s 1 s into a trickling read, to exit" % signal.Signals(signo).name] = "%.0f ms" % (took * 1e3)
