@@ -7,7 +7,8 @@
 // (goal: within 2x; within 1.2x on corpus e, which needs no normalising at all),
 // SafeNFC/PlaceholderProcedure on corpus d (goal: at least 50x faster) and, on one long run of
 // marks out of canonical order (256 KB), SafeNFC_LongMarkRun/PlainNFC_LongMarkRun: ICU's plain NFC
-// reorders such a run in quadratic time (seconds), safe NFC sorts it first (milliseconds).
+// reorders such a run in quadratic time (seconds), safe NFC sorts it first (milliseconds). Safe NFC
+// also runs on 1 MB of the same: its time grows about 4x from 256 KB, as linear work does.
 //
 // Wall-clock figures are noisy on a loaded machine; instruction counts are not. NOLV_BENCH_MB sets
 // the size of the large corpora (default 10), so one iteration of a filtered benchmark can run under
@@ -24,6 +25,7 @@
 #include <unicode/unistr.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -128,15 +130,16 @@ const std::string& Corpus(int which, std::size_t size) {
 
 // (f) "a" and then U+0301 U+0316 over and over: one run of marks of two classes, each out of
 // canonical order.
-const std::string& LongMarkRun() {
-  static const std::string text = [] {
+const std::string& LongMarkRun(std::size_t size) {
+  static std::map<std::size_t, std::string> runs;
+  std::string& run = runs[size];
+  if (run.empty()) {
     const std::string pair = Utf8(0x301) + Utf8(0x316);
-    std::string run = "a";
-    run.reserve(kMarkRun);
-    while (run.size() + pair.size() <= kMarkRun) run += pair;
-    return run;
-  }();
-  return text;
+    run.reserve(size);
+    run = "a";
+    while (run.size() + pair.size() <= size) run += pair;
+  }
+  return run;
 }
 
 const char* const kNames[] = {"a_ascii", "b_decomposed", "c_japanese", "d_protected",
@@ -168,14 +171,14 @@ void PlainNFC(benchmark::State& state) {
 }
 
 void SafeNFC_LongMarkRun(benchmark::State& state) {
-  const std::string& text = LongMarkRun();
+  const std::string& text = LongMarkRun(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(nolv::UnicodeNormalization::NFC_Safety(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetLabel("f_long_mark_run");
 }
 
 void PlainNFC_LongMarkRun(benchmark::State& state) {
-  const std::string& text = LongMarkRun();
+  const std::string& text = LongMarkRun(kMarkRun);
   for (auto _ : state) benchmark::DoNotOptimize(IcuNFC(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetLabel("f_long_mark_run");
@@ -202,7 +205,7 @@ BENCHMARK(SafeNFC)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainNFC)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(SafeNFC_1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlaceholderProcedure_1MB)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(SafeNFC_LongMarkRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(SafeNFC_LongMarkRun)->Arg(kMarkRun)->Arg(4 * kMarkRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainNFC_LongMarkRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
