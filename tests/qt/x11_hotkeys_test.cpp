@@ -12,6 +12,7 @@
 
 #include "platform/plugins/hotkey_mbs.h"
 #include "platform/qt/x11_keymap.h"
+#include "platform/qt/x11_server_time.h"
 #include "qt_test_support.h"
 
 #include <X11/XKBlib.h>
@@ -379,6 +380,33 @@ TEST_F(X11PressTest, APressMadeWhileAnotherRunsIsDropped) {
     // Once the press has ended, the next one fires.
     ASSERT_EQ(PressWithoutPumping(hotkey.keys), 0);
     EXPECT_TRUE(PumpUntil([&] { return hotkey.presses == 2; }));
+  }
+}
+
+TEST(X11ServerTime, APressIsTakenForOneMadeDuringTheLastPressOnlyWithinItsTimes) {
+  // The server's clock counts milliseconds in 32 bits and wraps after 49.7 days; a press weeks after
+  // the last one may carry a smaller time stamp than that press's end, and must still run.
+  constexpr uint32_t kDay = 24U * 60 * 60 * 1000;
+  constexpr uint32_t kBegan = 1'000'000, kEnded = 1'004'000;
+  struct Case {
+    const char* what;
+    uint32_t time, began, ended;
+    bool within;
+  };
+  const Case cases[] = {
+      {"during the press", kBegan + 1500, kBegan, kEnded, true},
+      {"with the press's own key", kBegan, kBegan, kEnded, true},
+      {"at its end", kEnded, kBegan, kEnded, true},
+      {"just after its end", kEnded + 1, kBegan, kEnded, false},
+      {"an hour later", kEnded + kDay / 24, kBegan, kEnded, false},
+      {"25 days later", kEnded + 25 * kDay, kBegan, kEnded, false},
+      {"40 days later", kEnded + 40 * kDay, kBegan, kEnded, false},
+      {"during a press across the wrap", 0x10, 0xFFFFFF00U, 0x100, true},
+      {"after a press across the wrap", 0x101, 0xFFFFFF00U, 0x100, false},
+      {"25 days after a press across the wrap", 0x100 + 25 * kDay, 0xFFFFFF00U, 0x100, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ServerTimeWithin(c.time, c.began, c.ended), c.within) << c.what;
   }
 }
 

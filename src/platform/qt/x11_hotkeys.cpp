@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/qt/x11_display.h"
 #include "platform/qt/qt_trace.h"
@@ -38,9 +39,6 @@ std::string Describe(const Entry& entry) {
 // How long the end of a press waits for the server's clock. A local server answers within a
 // millisecond; one that does not answer leaves the end of the previous press in force.
 constexpr std::chrono::milliseconds kServerTimeLimit{500};
-
-// Whether server time `a` is not later than `b`; the 32-bit clock wraps after 49.7 days.
-bool NotLater(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) <= 0; }
 }  // namespace
 
 struct X11Hotkeys::State {
@@ -56,25 +54,27 @@ struct X11Hotkeys::State {
   bool regrabPending = false;
   // Presses never nest. A key pressed while a press runs is dropped, whether the loop reads it at
   // once (the alert's modal loop) or only after the press has ended (a fade blocks the loop): then
-  // its server time says that it came before that end.
+  // its server time says that it came while that press ran. Only while: a press weeks later may
+  // carry a time stamp below that end, the server's clock having wrapped.
   bool pressRunning = false;
-  std::optional<uint32_t> pressEnded;  // server time at which the last press ended
+  std::optional<std::pair<uint32_t, uint32_t>> lastPress;  // server times of its key and of its end
   std::unique_ptr<X11ServerClock> clock;
 
   // Runs the handlers of one press of the key, pressed at server time `time`.
   void Deliver(const std::vector<int>& ids, uint32_t time) {
-    if (pressRunning || (pressEnded && NotLater(time, *pressEnded))) {
+    if (pressRunning || (lastPress && ServerTimeWithin(time, lastPress->first, lastPress->second))) {
       Trace("hotkey press dropped: it came while another press ran");
       return;
     }
     pressRunning = true;
     struct EndOfPress {
       State& state;
+      uint32_t began;
       ~EndOfPress() {
         state.pressRunning = false;
-        state.NotePressEnd();
+        state.NotePressEnd(began);
       }
-    } end{*this};
+    } end{*this, time};
     for (int id : ids) {
       // Released between the press and this event: the press no longer belongs to anyone.
       auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
@@ -84,12 +84,12 @@ struct X11Hotkeys::State {
     }
   }
 
-  void NotePressEnd() {
+  void NotePressEnd(uint32_t began) {
     if (!clock) {
       X11Display* display = QtX11Display();
       clock = std::make_unique<X11ServerClock>(display != nullptr ? DisplayString(display) : "");
     }
-    if (const auto now = clock->Now(kServerTimeLimit)) pressEnded = now;
+    if (const auto now = clock->Now(kServerTimeLimit)) lastPress.emplace(began, *now);
   }
 
   static std::vector<unsigned int> LockVariants(X11Display* display) {

@@ -8,6 +8,10 @@
 
 namespace nolv::qt {
 
+bool ServerTimeWithin(std::uint32_t time, std::uint32_t from, std::uint32_t to) {
+  return static_cast<std::uint32_t>(time - from) <= static_cast<std::uint32_t>(to - from);
+}
+
 X11ServerClock::X11ServerClock(std::string displayName) : displayName_(std::move(displayName)) {}
 
 X11ServerClock::~X11ServerClock() {

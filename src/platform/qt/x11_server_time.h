@@ -14,6 +14,11 @@ struct _XDisplay;
 
 namespace nolv::qt {
 
+// Whether server time `time` lies from `from` to `to`, both included. The 32-bit clock wraps after
+// 49.7 days, so a time is placed by how far the clock has gone on from `from`: a time long after `to`
+// is never taken for one before it, however long ago `to` was.
+bool ServerTimeWithin(std::uint32_t time, std::uint32_t from, std::uint32_t to);
+
 class X11ServerClock {
  public:
   // Connects to the server named `displayName` at the first Now, not before.
