@@ -2,12 +2,12 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/qt/x11_display.h"
+#include "platform/qt/x11_own_connection.h"
 
 namespace nolv::qt {
 
@@ -41,55 +41,11 @@ Atom TakeProperty(Display* display, Window window, Atom property, std::string& o
 }
 }  // namespace
 
-class SelectionReader::Connection {
- public:
-  Connection() : display_(XOpenDisplay(nullptr)) {
-    if (display_ == nullptr) return;
-    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display_, window_, PropertyChangeMask);
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() {
-    if (display_ == nullptr) return;
-    XDestroyWindow(display_, window_);
-    XCloseDisplay(display_);
-  }
-  Display* display() const { return display_; }
-  Window window() const { return window_; }
-
-  enum class Woken { kEvent, kDeadline, kInterrupted };
-
-  // The next event of `type` for our window, waiting until `deadline` or until `waits` tell of an
-  // interruption.
-  Woken WaitFor(int type, XEvent& event, Clock::time_point deadline, const SelectionWaits& waits) {
-    int wakeFd = waits.wakeFd;
-    while (true) {
-      while (XPending(display_) > 0) {
-        XNextEvent(display_, &event);
-        if (event.type == type && event.xany.window == window_) return Woken::kEvent;
-      }
-      if (waits.interrupted && waits.interrupted()) return Woken::kInterrupted;
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return Woken::kDeadline;
-      pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd, POLLIN, 0}};
-      poll(fds, wakeFd >= 0 ? 2 : 1, static_cast<int>(left.count()));
-      // Readable with nothing to tell (the signal was already handled elsewhere): it would wake
-      // every poll of this wait at once.
-      if (wakeFd >= 0 && fds[1].revents != 0 && !(waits.interrupted && waits.interrupted())) wakeFd = -1;
-    }
-  }
-
- private:
-  Display* display_;
-  Window window_ = 0;
-};
-
 SelectionReader::SelectionReader(const char* selection, SelectionWaits waits)
     : waits_(std::move(waits)),
       end_(Clock::now() + waits_.whole),
       selection_(selection),
-      connection_(std::make_unique<Connection>()) {}
+      connection_(std::make_unique<X11OwnConnection>()) {}
 
 SelectionReader::~SelectionReader() = default;
 
@@ -97,13 +53,13 @@ X11Display* SelectionReader::OwnDisplay() const { return connection_->display();
 
 bool SelectionReader::Await(int type, XEvent& event) {
   const Clock::time_point deadline = std::min(Clock::now() + waits_.each, end_);
-  switch (connection_->WaitFor(type, event, deadline, waits_)) {
-    case Connection::Woken::kEvent:
+  switch (connection_->WaitFor(type, event, deadline, waits_.wakeFd, waits_.interrupted)) {
+    case X11OwnConnection::Woken::kEvent:
       return true;
-    case Connection::Woken::kInterrupted:
+    case X11OwnConnection::Woken::kInterrupted:
       stopped_ = SelectionStop::kInterrupted;
       return false;
-    case Connection::Woken::kDeadline:
+    case X11OwnConnection::Woken::kDeadline:
       stopped_ = deadline == end_ ? SelectionStop::kTooSlow : SelectionStop::kOwnerSilent;
       return false;
   }

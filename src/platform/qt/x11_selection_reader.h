@@ -20,6 +20,8 @@ union _XEvent;
 
 namespace nolv::qt {
 
+class X11OwnConnection;
+
 // How long a reader may wait, and what else ends a wait.
 struct SelectionWaits {
   // For each answer of the owner: the reply to a request, or the next chunk of a large transfer.
@@ -63,7 +65,6 @@ class SelectionReader {
   X11Display* OwnDisplay() const;
 
  private:
-  class Connection;
   // Converts the selection to `target` and collects the answer; the property's type goes to `type`.
   std::optional<std::string> Convert(const std::string& target, unsigned long* type);
   // Waits for the next event of `type` for the reader's window; false when the wait ends without it
@@ -73,7 +74,7 @@ class SelectionReader {
   SelectionWaits waits_;
   std::chrono::steady_clock::time_point end_;
   std::string selection_;
-  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<X11OwnConnection> connection_;
   SelectionStop stopped_ = SelectionStop::kNone;
 };
 

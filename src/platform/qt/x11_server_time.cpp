@@ -2,9 +2,11 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <poll.h>
 
+#include <memory>
 #include <utility>
+
+#include "platform/qt/x11_own_connection.h"
 
 namespace nolv::qt {
 
@@ -14,46 +16,32 @@ bool ServerTimeWithin(std::uint32_t time, std::uint32_t from, std::uint32_t to) 
 
 X11ServerClock::X11ServerClock(std::string displayName) : displayName_(std::move(displayName)) {}
 
-X11ServerClock::~X11ServerClock() {
-  if (display_ == nullptr) return;
-  XDestroyWindow(display_, window_);
-  XCloseDisplay(display_);
-}
+X11ServerClock::~X11ServerClock() = default;
 
 bool X11ServerClock::Connect() {
-  if (tried_) return display_ != nullptr;
+  if (tried_) return connection_ != nullptr;
   tried_ = true;
-  display_ = XOpenDisplay(displayName_.empty() ? nullptr : displayName_.c_str());
-  if (display_ == nullptr) return false;
-  window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-  XSelectInput(display_, window_, PropertyChangeMask);
-  property_ = XInternAtom(display_, "NOLV_SERVER_TIME", False);
+  auto connection = std::make_unique<X11OwnConnection>(displayName_.empty() ? nullptr : displayName_.c_str());
+  if (connection->display() == nullptr) return false;
+  property_ = XInternAtom(connection->display(), "NOLV_SERVER_TIME", False);
+  connection_ = std::move(connection);
   return true;
 }
 
 std::optional<std::uint32_t> X11ServerClock::Now(std::chrono::milliseconds limit) {
   if (!Connect()) return std::nullopt;
+  Display* display = connection_->display();
   // What an earlier call left unread (an answer that came too late, MappingNotify, which every
   // client gets) must not be taken for this answer.
   XEvent event;
-  while (XPending(display_) > 0) XNextEvent(display_, &event);
-  XChangeProperty(display_, window_, property_, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
-  XFlush(display_);
+  while (XPending(display) > 0) XNextEvent(display, &event);
+  XChangeProperty(display, connection_->window(), property_, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+  XFlush(display);
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (true) {
-    while (XPending(display_) > 0) {
-      XNextEvent(display_, &event);
-      if (event.type == PropertyNotify && event.xproperty.window == window_ &&
-          event.xproperty.atom == property_) {
-        return static_cast<std::uint32_t>(event.xproperty.time);
-      }
-    }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return std::nullopt;
-    pollfd fd{ConnectionNumber(display_), POLLIN, 0};
-    poll(&fd, 1, static_cast<int>(left.count()));
+  while (connection_->WaitFor(PropertyNotify, event, deadline) == X11OwnConnection::Woken::kEvent) {
+    if (event.xproperty.atom == property_) return static_cast<std::uint32_t>(event.xproperty.time);
   }
+  return std::nullopt;
 }
 
 }  // namespace nolv::qt

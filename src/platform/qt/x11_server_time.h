@@ -2,17 +2,17 @@
 // The X server's clock, read through a connection of its own.
 //
 // The time stamp of an X event and this clock are one clock, so comparing them says whether the
-// event happened before a moment of ours. Qt's connection cannot be used for the read: its reader
-// thread takes every event off it.
+// event happened before a moment of ours.
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
-struct _XDisplay;
-
 namespace nolv::qt {
+
+class X11OwnConnection;
 
 // Whether server time `time` lies from `from` to `to`, both included. The 32-bit clock wraps after
 // 49.7 days, so a time is placed by how far the clock has gone on from `from`: a time long after `to`
@@ -36,8 +36,7 @@ class X11ServerClock {
   bool Connect();
 
   std::string displayName_;
-  _XDisplay* display_ = nullptr;
-  unsigned long window_ = 0;
+  std::unique_ptr<X11OwnConnection> connection_;
   unsigned long property_ = 0;
   bool tried_ = false;
 };
